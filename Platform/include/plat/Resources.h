@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+
+// Kinds of control a dialog template can hold; the window model gives each its behaviour.
+enum class ControlKind
+{
+    PushButton,
+    DefPushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    Static,
+    Edit,
+    ComboBox,
+    ListBox,
+    ListView,
+    Trackbar,
+    Spin,
+    Tab,
+    Progress,
+    Picture,
+    Link,
+    Custom,
+};
+
+struct ControlTemplate
+{
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    uint32_t style = 0; // the style bits the dialogs test (CBS_DROPDOWNLIST, ES_NUMBER, ...)
+    std::wstring text;
+};
+
+struct DialogTemplate
+{
+    uint32_t id = 0;
+    std::wstring caption;
+    std::vector<ControlTemplate> controls;
+};
+
+struct VersionInfo
+{
+    // The fixed information's product version, most and least significant words.
+    std::optional<uint32_t> productVersionMS;
+    std::optional<uint32_t> productVersionLS;
+    // "\VarFileInfo\Translation": language id in the low half, code page in the high half.
+    std::vector<uint32_t> translations;
+};
+
+struct BinaryResource
+{
+    std::string type; // "IMAGE", ...
+    uint32_t id = 0;
+    std::vector<uint8_t> bytes;
+};
+
+// What one library carries as resources: its string table, dialog templates, version
+// information (absent when the library has none) and binary resources.
+struct ResourceBundle
+{
+    std::vector<std::pair<uint32_t, std::wstring>> strings;
+    std::vector<DialogTemplate> dialogs;
+    std::optional<VersionInfo> version;
+    std::vector<BinaryResource> binaries;
+
+    const std::wstring* FindString(uint32_t id) const;
+    const DialogTemplate* FindDialog(uint32_t id) const;
+    const BinaryResource* FindBinary(const std::string& type, uint32_t id) const;
+};
+
+} // namespace plat
+
+// Every module and resource library exports this; the platform finds it with dlsym.
+extern "C" const plat::ResourceBundle* PlatResources();

@@ -1,0 +1,37 @@
+# Fails when LIBRARY's dynamic symbol table differs from the names listed in EXPORTS
+# (plus PlatResources, which every plug-in library carries).
+include(${CMAKE_CURRENT_LIST_DIR}/PelmoraModule.cmake)
+
+pelmora_read_exports(${EXPORTS} wanted)
+list(APPEND wanted PlatResources)
+list(SORT wanted)
+
+execute_process(COMMAND nm -D --defined-only --format=posix ${LIBRARY}
+    OUTPUT_VARIABLE table RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" rows "${table}")
+set(actual)
+foreach(row IN LISTS rows)
+    if(row MATCHES "^([^ ]+) ")
+        list(APPEND actual ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+list(SORT actual)
+
+set(extra ${actual})
+list(REMOVE_ITEM extra ${wanted})
+set(lacking ${wanted})
+list(REMOVE_ITEM lacking ${actual})
+set(faults)
+if(extra)
+    list(APPEND faults "exported but not listed in ${EXPORTS}: ${extra}")
+endif()
+if(lacking)
+    list(APPEND faults "listed but not exported: ${lacking}")
+endif()
+if(faults)
+    message(FATAL_ERROR "${LIBRARY}: ${faults}")
+endif()
+message(STATUS "${LIBRARY}: exports match ${EXPORTS}")
