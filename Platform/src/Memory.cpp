@@ -5,14 +5,29 @@
 namespace plat
 {
 
+namespace
+{
+HostMemoryObserver* g_observer = nullptr;
+}
+
 void* HostAlloc(std::size_t bytes)
 {
-    return ::operator new(bytes);
+    void* ptr = ::operator new(bytes);
+    if (g_observer)
+        g_observer->Allocated(ptr, bytes);
+    return ptr;
 }
 
 void HostFree(void* ptr) noexcept
 {
+    if (ptr && g_observer)
+        g_observer->Freed(ptr);
     ::operator delete(ptr);
+}
+
+void SetHostMemoryObserver(HostMemoryObserver* observer)
+{
+    g_observer = observer;
 }
 
 } // namespace plat

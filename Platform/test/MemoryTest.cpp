@@ -3,12 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
-TEST(HostMemory, BlockFromHostAllocIsUsableAndFreedByHostFree)
+namespace
 {
+
+struct Recorder : plat::HostMemoryObserver
+{
+    std::vector<std::pair<void*, std::size_t>> allocated;
+    std::vector<void*> freed;
+    void Allocated(void* ptr, std::size_t bytes) override { allocated.emplace_back(ptr, bytes); }
+    void Freed(void* ptr) override { freed.push_back(ptr); }
+};
+
+} // namespace
+
+TEST(HostMemory, ObserverSeesEachBlockAllocatedAndFreed)
+{
+    Recorder recorder;
+    plat::SetHostMemoryObserver(&recorder);
     void* block = plat::HostAlloc(12);
-    ASSERT_NE(block, nullptr);
     std::memset(block, 0xAB, 12);
     plat::HostFree(block);
     plat::HostFree(nullptr);
+    plat::SetHostMemoryObserver(nullptr);
+
+    ASSERT_EQ(recorder.allocated.size(), 1u);
+    EXPECT_EQ(recorder.allocated[0].first, block);
+    EXPECT_EQ(recorder.allocated[0].second, 12u);
+    EXPECT_EQ(recorder.freed, std::vector<void*>{block});
 }

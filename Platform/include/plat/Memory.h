@@ -11,4 +11,16 @@ namespace plat
 void* HostAlloc(std::size_t bytes);
 void HostFree(void* ptr) noexcept;
 
+// Sees every HostAlloc and HostFree, so a party that owns blocks (the host stand-in) can check
+// who frees what. At most one observer; null removes it.
+class HostMemoryObserver
+{
+public:
+    virtual ~HostMemoryObserver() = default;
+    virtual void Allocated(void* ptr, std::size_t bytes) = 0;
+    virtual void Freed(void* ptr) = 0;
+};
+
+void SetHostMemoryObserver(HostMemoryObserver* observer);
+
 } // namespace plat
