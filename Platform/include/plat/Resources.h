@@ -77,5 +77,6 @@ struct ResourceBundle
 
 } // namespace plat
 
-// Every module and resource library exports this; the platform finds it with dlsym.
-extern "C" const plat::ResourceBundle* PlatResources();
+// Every module and resource library exports this; the platform finds it with dlsym. Declared
+// visible here so that a definition in a library built with hidden symbols is exported.
+extern "C" __attribute__((visibility("default"))) const plat::ResourceBundle* PlatResources();

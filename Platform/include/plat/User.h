@@ -18,11 +18,15 @@ struct MessageBoxRequest
     const Window* owner = nullptr;
 };
 
+// The help viewer's text popup record; -1 in a colour or margin means the viewer's default.
 struct HelpPopupRequest
 {
     std::wstring text;
     int x = 0, y = 0; // mouse position of the help request
     const Window* owner = nullptr;
+    int32_t foreground = -1, background = -1;
+    int32_t marginLeft = -1, marginTop = -1, marginRight = -1, marginBottom = -1;
+    std::wstring font; // empty: the viewer's font
 };
 
 struct PopupMenuRequest

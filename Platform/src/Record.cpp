@@ -1,0 +1,12 @@
+#include "plat/Record.h"
+
+namespace plat
+{
+
+Record& Recorded()
+{
+    static Record record;
+    return record;
+}
+
+} // namespace plat

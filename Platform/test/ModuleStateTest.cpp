@@ -1,0 +1,106 @@
+#include "plat/ModuleState.h"
+#include "plat/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace
+{
+
+plat::ResourceBundle WithStrings(std::vector<std::pair<uint32_t, std::wstring>> strings)
+{
+    plat::ResourceBundle bundle;
+    bundle.strings = std::move(strings);
+    return bundle;
+}
+
+const plat::ResourceBundle kEnglish = WithStrings({{1, L"Temperature"}, {2, L"°C"}});
+const plat::ResourceBundle kFrench = WithStrings({{1, L"Température"}});
+const plat::ResourceBundle kOther = WithStrings({{1, L"Other library"}});
+
+TEST(ModuleState, StartsWithItsOwnBundleAndFindsItsFile)
+{
+    plat::ModuleState state(&kEnglish, reinterpret_cast<const void*>(&plat::CurrentModuleState));
+    EXPECT_EQ(state.OwnResources(), &kEnglish);
+    EXPECT_EQ(state.CurrentResources(), &kEnglish);
+    EXPECT_TRUE(state.Path().ends_with("/libplatform.so")) << state.Path();
+}
+
+TEST(ModuleState, AStateOfTheProgramItselfNamesTheProgramFile)
+{
+    plat::ModuleState state(&kEnglish, reinterpret_cast<const void*>(&WithStrings));
+    EXPECT_EQ(state.Path(), std::filesystem::read_symlink("/proc/self/exe").string());
+}
+
+TEST(ModuleState, TextsComeFromTheCurrentBundleOfTheInnermostScope)
+{
+    EXPECT_EQ(plat::CurrentModuleState(), nullptr);
+    EXPECT_EQ(plat::LoadString(1), L"");
+
+    plat::ModuleState state(&kEnglish, nullptr);
+    plat::ModuleScope scope(state);
+    EXPECT_EQ(plat::LoadString(1), L"Temperature");
+    EXPECT_EQ(plat::LoadString(2), L"°C");
+    EXPECT_EQ(plat::LoadString(3), L"");
+    EXPECT_TRUE(plat::HasString(2));
+    EXPECT_FALSE(plat::HasString(3));
+
+    state.SetCurrentResources(&kFrench);
+    EXPECT_EQ(plat::LoadString(1), L"Température");
+    EXPECT_EQ(plat::LoadString(2), L"");
+}
+
+TEST(ModuleState, NestedScopesRestoreTheStateOfTheCaller)
+{
+    plat::ModuleState first(&kEnglish, nullptr);
+    plat::ModuleState second(&kOther, nullptr);
+    {
+        plat::ModuleScope outer(first);
+        {
+            // A modal run of the first library calls back into the second, which calls the first.
+            plat::ModuleScope callback(second);
+            EXPECT_EQ(plat::LoadString(1), L"Other library");
+            {
+                plat::ModuleScope reentry(first);
+                EXPECT_EQ(plat::CurrentModuleState(), &first);
+            }
+            EXPECT_EQ(plat::CurrentModuleState(), &second);
+        }
+        EXPECT_EQ(plat::CurrentModuleState(), &first);
+        try
+        {
+            plat::ModuleScope failing(second);
+            throw std::runtime_error("handler failed");
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        EXPECT_EQ(plat::LoadString(1), L"Temperature");
+    }
+    EXPECT_EQ(plat::CurrentModuleState(), nullptr);
+}
+
+TEST(ModuleState, EachThreadHasItsOwnChainOfScopes)
+{
+    plat::ModuleState state(&kEnglish, nullptr);
+    plat::ModuleScope scope(state);
+    const plat::ModuleState* seen = &state;
+    std::thread([&] { seen = plat::CurrentModuleState(); }).join();
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(plat::CurrentModuleState(), &state);
+}
+
+TEST(ResourceBundle, FindsBinariesByTypeAndId)
+{
+    plat::ResourceBundle bundle;
+    bundle.binaries = {{"IMAGE", 1082, {1, 2}}, {"DATA", 1083, {3}}};
+    ASSERT_NE(bundle.FindBinary("IMAGE", 1082), nullptr);
+    EXPECT_EQ(bundle.FindBinary("IMAGE", 1082)->bytes.size(), 2u);
+    EXPECT_EQ(bundle.FindBinary("IMAGE", 1083), nullptr);
+    EXPECT_EQ(bundle.FindDialog(1), nullptr);
+}
+
+} // namespace
