@@ -84,3 +84,16 @@ function(pelmora_discover_tests name)
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PELMORA_BIN_DIR})
 endfunction()
+
+# Declares the French resource library of <Module>: <Module>FRA.so beside the module library,
+# exporting only PlatResources, built whenever the module is.
+#
+#   pelmora_add_resource_library(<Module> SOURCES <files>...)
+function(pelmora_add_resource_library module)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${module}FRA.exports.txt)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "# PlatResources only\n")
+    pelmora_add_plugin_library(${module}FRA ${list_file} SOURCES ${ARG_SOURCES})
+    target_link_libraries(${module}FRA PRIVATE platform)
+    add_dependencies(${module} ${module}FRA)
+endfunction()

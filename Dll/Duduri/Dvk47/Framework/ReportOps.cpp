@@ -1,0 +1,20 @@
+#include "Framework/ReportOps.h"
+
+#include "Framework/Report.h"
+#include "Framework/TextReport.h"
+
+void ShowIfNotEmpty(CZorReportBase& report)
+{
+    if (auto* slotted = dynamic_cast<CZorReport*>(&report))
+        slotted->ShowIfNotEmpty();
+    else if (auto* single = dynamic_cast<CZorTextReport*>(&report))
+        single->ShowIfNotEmpty();
+}
+
+void SetGeneralText(CZorReportBase& report, const std::wstring& text)
+{
+    if (auto* slotted = dynamic_cast<CZorReport*>(&report))
+        slotted->SetText(REPORT_SLOT_GENERAL, text);
+    else if (auto* single = dynamic_cast<CZorTextReport*>(&report))
+        single->SetText(text);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Framework/ModuleApp.h"
+
+class CFixApp : public CModuleApp
+{
+public:
+    std::unique_ptr<CModuleInstance> NewInstance(int32_t index) override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Framework/ConfigInstance.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The test module's record. Its configuration is a 16-bit table: word 1 is its verdict (0 valid,
+// 0xFFFF unknown format, 0xFFFE not received, anything else faults), word 2 non-zero makes an
+// accepted edit want a machine reset. Each check marks the table's error flag, so the request log
+// counts the checks.
+class CFixInstance : public CConfigInstance
+{
+public:
+    CFixInstance(int32_t index, CModuleApp& app);
+
+    // Runs one request helper named by the command ("ReadValueInt NAME", ...) and keeps its
+    // outcome for PRBDISFIX.
+    void Probe(const std::string& command);
+    std::string DisplayValue(uint32_t item, int32_t value, int32_t flag);
+
+    static std::string lastProbe;
+
+protected:
+    void ReadUserValues() override;
+    bool LoadConfiguration() override;
+    void Check() override;
+    bool IsWatched(const std::string& name, int family) override;
+    bool TakeEcho(const std::string& name, int family) override;
+    bool ReadObject(const std::string& name, int family) override;
+    ActionOutcome RunAction(int kind) override;
+    std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots) override;
+
+private:
+    std::vector<uint16_t> table_;
+    int32_t userValue_ = 0;
+    bool echo_ = false;
+};

@@ -1,0 +1,109 @@
+#include "Actions.h"
+
+#include "ActionTexts.h"
+#include "CalAffDialog.h"
+#include "CalCtoDialog.h"
+#include "CalMapDialog.h"
+#include "CalMotDialog.h"
+#include "CmdInstance.h"
+#include "DialogTexts.h"
+
+#include "Framework/FailedRequest.h"
+#include "Framework/InstanceRequests.h"
+#include "Framework/TextLoad.h"
+#include "Framework/ValueRequests.h"
+#include "Framework/VariableRequests.h"
+
+#include "plat/Constants.h"
+#include "plat/MainWindow.h"
+#include "plat/Text.h"
+
+namespace vyrcmd
+{
+
+namespace
+{
+
+size_t EditedIndex(const CCmdInstance& inst)
+{
+    return static_cast<uint32_t>(inst.editedOutput) & SELECT_OUTPUT_MASK;
+}
+
+// The output's own descriptive text, or the module's title for outputs.
+std::wstring OutputTitle(CCmdInstance& inst)
+{
+    std::string text;
+    if (GetVariableText(inst, inst.GetTableName(EditedIndex(inst)), text))
+        return plat::AnsiToWide(text);
+    return LoadTextW(IDS_OUTPUT_TITLE);
+}
+
+std::wstring Title(CCmdInstance& inst, EditDialog dialog)
+{
+    switch (dialog)
+    {
+    case EditDialog::MotorPid:
+        return LoadTextW(static_cast<uint32_t>(inst.editedOutput) & SELECT_SECOND_MAP
+                             ? IDS_INTEGRAL_PID_TITLE
+                             : IDS_DIFFERENTIAL_PID_TITLE);
+    case EditDialog::RevCounter:
+        return LoadTextW(IDS_REV_COUNTER_TITLE);
+    case EditDialog::Output:
+    case EditDialog::MapScale:
+        break;
+    }
+    return OutputTitle(inst);
+}
+
+template <class Dialog, class Selector>
+ActionOutcome Run(CCmdInstance& inst, EditDialog kind, Selector selector)
+{
+    const std::wstring caption = Title(inst, kind) + L" " + GetMachineName(inst);
+    Dialog dialog(plat::MainWindow(), inst, caption, selector, inst.OutputCount());
+    if (inst.RunModal(dialog) != plat::IDOK)
+        return ActionOutcome::Cancelled;
+    // A cancel that arrived while the dialog ran has ended the action already.
+    if (!(inst.state & STATE_ACTION_RUNNING))
+        return ActionOutcome::Accepted;
+    return WriteEditedOutputs(inst, dialog.Edited()) ? ActionOutcome::Accepted : ActionOutcome::Ended;
+}
+
+} // namespace
+
+ActionOutcome RunEditDialog(CCmdInstance& inst, EditDialog dialog)
+{
+    const auto selector = static_cast<uint32_t>(inst.editedOutput);
+    switch (dialog)
+    {
+    case EditDialog::Output:
+        return Run<CZorCalAffDialog>(inst, dialog, size_t{EditedIndex(inst)});
+    case EditDialog::MapScale:
+        return Run<CZorCalMapDialog>(inst, dialog, selector);
+    case EditDialog::MotorPid:
+        return Run<CZorCalMotDialog>(inst, dialog, selector);
+    case EditDialog::RevCounter:
+        break;
+    }
+    return Run<CZorCalCtoDialog>(inst, dialog, size_t{EditedIndex(inst)});
+}
+
+bool WriteEditedOutputs(CCmdInstance& inst, const EditedOutputs& edited)
+{
+    for (const EditedOutput& e : edited)
+    {
+        if (e.output >= inst.commandRecords.size() || e.output >= inst.configTableNames.size() ||
+            e.record == inst.commandRecords[e.output])
+            continue;
+        const std::string& table = inst.configTableNames[e.output];
+        if (!WriteValueArray16(inst, table, e.record))
+        {
+            EndAction(inst);
+            return false;
+        }
+        inst.MarkWritten(table);
+    }
+    inst.state &= ~STATE_EDIT_IN_PROGRESS;
+    return true;
+}
+
+} // namespace vyrcmd

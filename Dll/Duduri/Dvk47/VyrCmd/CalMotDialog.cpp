@@ -1,0 +1,73 @@
+#include "CalMotDialog.h"
+
+#include "CalMapDialog.h"
+#include "CmdInstance.h"
+#include "DialogTexts.h"
+
+#include "plat/ComboBox.h"
+#include "plat/Constants.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace vyrcmd;
+
+namespace
+{
+
+// Only the horizontal combo is the user's to choose.
+constexpr ScaleInputForm kForm{IDD_MAP_SCALE_INPUTS, 0, IDC_HORIZONTAL_INPUT, IDS_NO_DATA};
+
+enum UserList : size_t
+{
+    LST_SEL,
+    LST_SXC,
+    LST_SYC,
+    LST_PIL,
+    LST_PID,
+};
+
+ScaleInputRule PidRule(const CCmdInstance& inst)
+{
+    const auto& lists = inst.userLists;
+    ScaleInputRule rule;
+    rule.offered = lists[LST_SEL];
+    rule.protectedClasses = lists[LST_SXC] | lists[LST_SYC] | lists[LST_PIL] | lists[LST_PID];
+    rule.fullRights = inst.fullRights;
+    rule.locksProtected = true;
+    return rule;
+}
+
+} // namespace
+
+CZorCalMotDialog::CZorCalMotDialog(plat::Window* parent, CCmdInstance& instance, std::wstring caption,
+                                   uint32_t selector, size_t outputCount)
+    : CZorCalMapDialogBase(parent, instance, std::move(caption), kForm, PidRule(instance)),
+      output_(selector & SELECT_OUTPUT_MASK), secondMotor_((selector & SELECT_SECOND_MOTOR) != 0),
+      low_((selector & SELECT_SECOND_MAP) ? REC_SECOND_HORIZONTAL : REC_SECOND_VERTICAL)
+{
+    if (output_ < std::min(outputCount, instance.commandRecords.size()))
+    {
+        record_ = instance.commandRecords[output_];
+    }
+    record_.resize(RECORD_WORDS, 0);
+    SetCurrentInput(horizontal_, RecordInputId(record_, low_));
+}
+
+bool CZorCalMotDialog::OnInitDialog()
+{
+    CZorCalMapDialogBase::OnInitDialog();
+    plat::ComboBox& deviation = Item<plat::ComboBox>(IDC_VERTICAL_INPUT);
+    deviation.ResetContent();
+    deviation.AddString(InputTitle(secondMotor_ ? "ECART_ELMOT_1" : "ECART_ELMOT_0"));
+    deviation.SetCurSel(0);
+    deviation.EnableWindow(false);
+    return true;
+}
+
+void CZorCalMotDialog::OnOK()
+{
+    EndDialog(plat::IDOK);
+    StoreInputId(record_, low_, low_ + 1, horizontal_.id);
+    edited_ = {{output_, record_}};
+}

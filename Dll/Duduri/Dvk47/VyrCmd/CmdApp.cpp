@@ -1,0 +1,8 @@
+#include "CmdApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrCmdApp> theApp;
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "CmdInstance.h"
+
+#include "StringIds.h"
+
+#include "Framework/InstanceRequests.h"
+#include "Framework/ItemRequests.h"
+#include "Framework/ReportTitles.h"
+
+#include "plat/MainWindow.h"
+
+#include <algorithm>
+
+using namespace vyrcmd;
+
+namespace
+{
+
+constexpr uint32_t REPORT_TEMPLATE = 1010;
+constexpr int REPORT_LIST = 1001;
+
+constexpr std::array<const char*, 8> kUserListNames{"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC",
+                                                    "VALUSER_LSTPIL", "VALUSER_LSTPID", "VALUSER_LSTRME",
+                                                    "VALUSER_LSTRXC", "VALUSER_LSTRYC"};
+// The lists of the scale inputs of the command maps; the three others may be empty.
+constexpr size_t REQUIRED_USER_LISTS = 5;
+
+// A user rights level answered to the question with 5, at most `highest`.
+bool HasRights(CModuleInstance& inst, uint32_t highest)
+{
+    int32_t level = 5;
+    return GetAccessLevel(inst, level) && static_cast<uint32_t>(level) <= highest;
+}
+
+void ReadLimit(CModuleInstance& inst, const char* name, uint32_t& limit)
+{
+    int32_t value = static_cast<int32_t>(limit);
+    if (ReadUserValue(inst, name, value))
+        limit = static_cast<uint32_t>(value);
+}
+
+int32_t FindName(const std::vector<std::string>& names, const std::string& name)
+{
+    auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int32_t>(it - names.begin());
+}
+
+} // namespace
+
+CCmdInstance::CCmdInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app) {}
+
+CCmdInstance::~CCmdInstance()
+{
+    DestroyReports();
+}
+
+bool CCmdInstance::LoadConfiguration()
+{
+    return ReadUserLists() && ReadConfigurationTable(runName);
+}
+
+bool CCmdInstance::ReadUserLists()
+{
+    DestroyReports();
+    ReadMachineName(*this);
+    fullRights = HasRights(*this, 4);
+    mapRights = HasRights(*this, 5);
+    ResetForOpen();
+    for (size_t k = 0; k < userLists.size(); ++k)
+    {
+        int32_t mask = 0;
+        ReadUserValue(*this, kUserListNames[k], mask);
+        userLists[k] = static_cast<uint32_t>(mask);
+    }
+    ReadLimits();
+    return std::all_of(userLists.begin(), userLists.begin() + REQUIRED_USER_LISTS,
+                       [](uint32_t m) { return m; });
+}
+
+void CCmdInstance::ResetForOpen()
+{
+    mpc.output = -1;
+    mpd.output = -1;
+    globalCheck = CHECK_NOT_RECEIVED;
+    ruleSendPending = false;
+    twoThrottles = asyncSlot0 = asyncSlot1 = false;
+    intakeDelay1 = intakeDelay2 = exhaustDelay1 = exhaustDelay2 = false;
+    doubleManagement = {};
+}
+
+void CCmdInstance::ReadLimits()
+{
+    limits = CommandLimits{};
+    ReadLimit(*this, "MIN_CMDNREL", limits.minNrel);
+    ReadLimit(*this, "MAX_CMDNREL", limits.maxNrel);
+    ReadLimit(*this, "MIN_CMDPREL", limits.minPrel);
+    ReadLimit(*this, "MAX_CMDPREL", limits.maxPrel);
+    ReadLimit(*this, "MIN_CMDPSFT", limits.minPsft);
+    ReadLimit(*this, "MAX_CMDPSFT", limits.maxPsft);
+    ReadLimit(*this, "MIN_CMDPPIT", limits.minPpit);
+    ReadLimit(*this, "MAX_CMDPPIT", limits.maxPpit);
+    ReadLimit(*this, "MIN_CMDAREL", limits.minArel);
+    ReadLimit(*this, "MAX_CMDAREL", limits.maxArel);
+    ReadLimit(*this, "MIN_CMDSREL", limits.minSrel);
+    ReadLimit(*this, "MAX_CMDSREL", limits.maxSrelRead);
+    limits.maxSrel = limits.maxSrelRead;
+}
+
+bool CCmdInstance::SaveCheck()
+{
+    Recompute();
+    const bool outputFault =
+        std::any_of(checkResults.begin(), checkResults.end(), [](int32_t r) { return r == 0 || r == -1; });
+    return !outputFault && globalCheck != 0 && globalCheck != -1;
+}
+
+void CCmdInstance::FreeTables()
+{
+    ClearOutputs();
+    flywheelTable.clear();
+}
+
+void CCmdInstance::ClearOutputs()
+{
+    ruleItems.clear();
+    capabilityRecords.clear();
+    commandRecords.clear();
+    configTableIds.clear();
+    firstMapIds.clear();
+    secondMapIds.clear();
+    firstValueIds.clear();
+    secondValueIds.clear();
+    checkResults.clear();
+    for (auto* names : {&configTableNames, &firstMapNames, &secondMapNames, &firstValueNames,
+                        &secondValueNames, &descriptionNames})
+        names->clear();
+    codeByOutput.clear();
+}
+
+std::unique_ptr<CZorReportBase> CCmdInstance::NewReport(const std::wstring& caption, bool withSlots)
+{
+    const auto slots = static_cast<uint32_t>(withSlots ? OutputCount() : 0);
+    return std::make_unique<CZorReport>(
+        plat::MainWindow(), *this, caption, ReportForm{REPORT_TEMPLATE, REPORT_LIST}, slots,
+        HostTextTitles(*this, [this](uint32_t slot) { return GetTableName(slot); }));
+}
+
+std::string CCmdInstance::GetTableName(size_t output) const
+{
+    return output < configTableNames.size() ? configTableNames[output] : std::string();
+}
+
+int32_t CCmdInstance::GetCheckResult(size_t output) const
+{
+    return output < checkResults.size() ? checkResults[output] : CHECK_FORMAT_UNKNOWN;
+}
+
+uint16_t CCmdInstance::CodeOf(size_t output) const
+{
+    return output < commandRecords.size() ? RecordCode(commandRecords[output]) : 0;
+}
+
+int32_t CCmdInstance::FindOutputByTable(const std::string& name) const
+{
+    return FindName(configTableNames, name);
+}
+
+int32_t CCmdInstance::FindOutputByFirstMap(const std::string& name) const
+{
+    return FindName(firstMapNames, name);
+}
+
+int32_t CCmdInstance::FindOutputBySecondMap(const std::string& name) const
+{
+    return FindName(secondMapNames, name);
+}
+
+int32_t CCmdInstance::FindOutputByDescription(const std::string& name) const
+{
+    return FindName(descriptionNames, name);
+}
+
+int32_t CCmdInstance::FindOutputByFirstValue(int32_t id) const
+{
+    auto it = std::find(firstValueIds.begin(), firstValueIds.end(), id);
+    return it == firstValueIds.end() ? -1 : static_cast<int32_t>(it - firstValueIds.begin());
+}

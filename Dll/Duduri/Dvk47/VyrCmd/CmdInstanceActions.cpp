@@ -1,0 +1,225 @@
+#include "CmdInstance.h"
+
+#include "Actions.h"
+
+#include "StringIds.h"
+
+#include "Framework/FailedRequest.h"
+#include "Framework/ItemRequests.h"
+#include "Framework/TableChecks.h"
+#include "Framework/TextLoad.h"
+#include "Framework/ValueRequests.h"
+#include "Framework/VariableRequests.h"
+
+#include "plat/Constants.h"
+#include "plat/Text.h"
+
+#include <algorithm>
+
+using namespace vyrcmd;
+
+namespace
+{
+
+constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
+constexpr int32_t SECOND_PAIR = 0x10000;
+constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
+constexpr size_t MAP_HEADER_WORDS = 9;
+
+// The first output of that code, among those whose check result is known (or any result).
+int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code, bool anyResult = false)
+{
+    for (size_t i = 0; i < inst.OutputCount(); ++i)
+    {
+        if (inst.CodeOf(i) == code && (anyResult || inst.GetCheckResult(i) >= 0))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+ActionOutcome CCmdInstance::RunAction(int kind)
+{
+    switch (kind)
+    {
+    case ACTION_REV_COUNTER:
+        return RunRevCounterAction();
+    case ACTION_CLAMP:
+        return RunClampAction();
+    default:
+        return RunEditAction();
+    }
+}
+
+ActionOutcome CCmdInstance::EndWith(uint32_t messageId)
+{
+    ShowMachineMessage(*this, messageId, MB_ERROR);
+    EndAction(*this);
+    return ActionOutcome::Ended;
+}
+
+ActionOutcome CCmdInstance::RunEditAction()
+{
+    std::string target;
+    EditDialog dialog = EditDialog::Output;
+    if (!GetActionTarget(*this, actionName, target) || !FindEditedObject(target, dialog))
+    {
+        EndAction(*this);
+        return ActionOutcome::Ended;
+    }
+    state |= STATE_EDIT_IN_PROGRESS;
+    if (!OutputsReadyForEdit())
+        return ActionOutcome::Ended;
+    return RunEditDialog(*this, dialog);
+}
+
+bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialog)
+{
+    struct Lookup
+    {
+        int32_t output;
+        int32_t selector;
+        EditDialog dialog;
+    };
+    constexpr EditDialog OUTPUT = EditDialog::Output;
+    constexpr EditDialog MAP = EditDialog::MapScale;
+    constexpr EditDialog PID = EditDialog::MotorPid;
+    const Lookup lookups[] = {
+        {FindOutputByDescription(object), 0, OUTPUT},
+        {FindOutputByFirstMap(object), 0, MAP},
+        {FindOutputBySecondMap(object), SECOND_PAIR, MAP},
+        {object == mpc.mapName ? mpc.output : -1, SECOND_PAIR, MAP},
+        {object == mpd.mapName ? mpd.output : -1, SECOND_PAIR, MAP},
+        {object == "MAP_ELMOT_CONS_0" ? FindOutputOfCode(*this, 0x280A) : -1, 0, MAP},
+        {object == "MAP_ELMOT_CONS_1" ? FindOutputOfCode(*this, 0x280B) : -1, 0, MAP},
+        {object == "MAP_ELMOT_DERI_0" ? FindThrottleOrMotor1() : -1, 0, PID},
+        {object == "MAP_ELMOT_INTC_0" ? FindThrottleOrMotor1() : -1, SECOND_PAIR, PID},
+        {object == "MAP_ELMOT_DERI_1" ? FindOutputOfCode(*this, 0x280B) : -1, OTHER_PID_MAP, PID},
+        {object == "MAP_ELMOT_INTC_1" ? FindOutputOfCode(*this, 0x280B) : -1, OTHER_PID_MAP | SECOND_PAIR,
+         PID},
+        {object == "MAP_ELPBN_DERI_0" ? FindOutputOfCode(*this, 0x2809) : -1, OTHER_PID_MAP, PID},
+        {object == "MAP_ELPBN_INTC_0" ? FindOutputOfCode(*this, 0x2809) : -1, OTHER_PID_MAP | SECOND_PAIR,
+         PID},
+    };
+    for (const Lookup& lookup : lookups)
+    {
+        if (lookup.output >= 0)
+        {
+            editedOutput = lookup.output | lookup.selector;
+            dialog = lookup.dialog;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The bank 1 throttle whatever its result, or the first motor once its result is known.
+int32_t CCmdInstance::FindThrottleOrMotor1() const
+{
+    for (size_t i = 0; i < OutputCount(); ++i)
+    {
+        if (CodeOf(i) == 0x2808 || (CodeOf(i) == 0x280A && GetCheckResult(i) >= 0))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool CCmdInstance::OutputsReadyForEdit()
+{
+    for (size_t i = 0; i < OutputCount(); ++i)
+    {
+        const int32_t result = GetCheckResult(i);
+        if (result >= 0)
+            continue;
+        ShowOutputRefusal(i, result == CHECK_NOT_RECEIVED ? IDS_NOT_RECEIVED : IDS_FORMAT_UNKNOWN);
+        return false;
+    }
+    return true;
+}
+
+// The machine name, the output's descriptive text when the host gives it, and the refusal.
+void CCmdInstance::ShowOutputRefusal(size_t output, uint32_t messageId)
+{
+    std::wstring text = LoadTextW(messageId);
+    std::string hostText;
+    if (GetVariableText(*this, GetTableName(output), hostText))
+        text = plat::AnsiToWide(hostText) + L"\n" + text;
+    ShowMachineMessage(*this, text, MB_ERROR);
+    EndAction(*this);
+}
+
+ActionOutcome CCmdInstance::RunRevCounterAction()
+{
+    const size_t underscore = actionName.find('_');
+    const std::string object =
+        underscore == std::string::npos ? std::string() : actionName.substr(underscore + 1);
+    const int32_t output = object.empty() || !HasVariable(*this, object) ? -1 : FindOutputByTable(object);
+    if (output < 0)
+        return EndWith(IDS_NO_REV_COUNTER);
+    editedOutput = output;
+    state |= STATE_EDIT_IN_PROGRESS;
+    if (!OutputsReadyForEdit())
+        return ActionOutcome::Ended;
+    return RunEditDialog(*this, EditDialog::RevCounter);
+}
+
+ActionOutcome CCmdInstance::RunClampAction()
+{
+    std::string map;
+    if (!GetActionTarget(*this, actionName, map))
+    {
+        EndAction(*this);
+        return ActionOutcome::Ended;
+    }
+    editedOutput = FindOutputByFirstMap(map);
+    if (editedOutput < 0)
+    {
+        EndAction(*this);
+        return ActionOutcome::Ended;
+    }
+    state |= STATE_EDIT_IN_PROGRESS;
+    const auto output = static_cast<size_t>(editedOutput);
+    switch (GetCheckResult(output))
+    {
+    case CHECK_NOT_RECEIVED:
+        ShowOutputRefusal(output, IDS_NOT_RECEIVED);
+        return ActionOutcome::Ended;
+    case CHECK_FORMAT_UNKNOWN:
+        ShowOutputRefusal(output, IDS_FORMAT_UNKNOWN);
+        return ActionOutcome::Ended;
+    case CHECK_ERRORS:
+        ShowOutputRefusal(output, IDS_CORRECT_FIRST);
+        return ActionOutcome::Ended;
+    default:
+        ClampMapCells(output, map);
+        EndAction(*this);
+        return ActionOutcome::Ended;
+    }
+}
+
+// ON/OFF cells are 0 or 1, duty cycles at most 1.0 (0x8000). Only a map whose size and axes
+// check out is touched.
+void CCmdInstance::ClampMapCells(size_t output, const std::string& map)
+{
+    std::vector<uint16_t> words;
+    if (GetVariableClass(*this, map, true) == -1 || !ReadValueArray16(*this, map, words) ||
+        words.size() < MAP_HEADER_WORDS || !CheckMapTable(words))
+        return;
+    const uint16_t code = CodeOf(output);
+    if (code < 0x1000)
+        return;
+    const uint16_t highest = code < 0x2000 ? 1 : 0x8000;
+    const size_t first = MAP_HEADER_WORDS + words[1] + words[2];
+    bool changed = false;
+    for (size_t k = first; k < words.size(); ++k)
+    {
+        if (words[k] > highest)
+        {
+            words[k] = highest;
+            changed = true;
+        }
+    }
+    if (changed && WriteValueArray16(*this, map, words))
+        TransmitVariable(*this, map);
+}

@@ -1,0 +1,69 @@
+#include "CmdInstance.h"
+
+#include "DisplayFormats.h"
+#include "DisplayResources.h"
+
+#include "Framework/ExportShape.h"
+#include "Framework/MapRequests.h"
+#include "Framework/TextLoad.h"
+#include "Framework/VariableRequests.h"
+
+#include <algorithm>
+
+using namespace vyrcmd;
+
+namespace
+{
+
+constexpr int32_t KIND_MAP = 2;
+
+} // namespace
+
+std::string CCmdInstance::OutputText(int32_t output, int32_t value, int32_t flag) const
+{
+    if (output < 0)
+        return DISPLAY_BLANK;
+    const auto i = static_cast<size_t>(output);
+    const StateTexts texts{LoadTextA(IDS_DISPLAY_ON), LoadTextA(IDS_DISPLAY_OFF),
+                           LoadTextA(IDS_DISPLAY_ERROR)};
+    return vyrcmd::CommandValueText(GetCheckResult(i), CodeOf(i), value, flag, texts);
+}
+
+std::string CCmdInstance::MapCellText(uint32_t item, int32_t value, int32_t flag)
+{
+    const auto it = std::find(firstMapIds.begin(), firstMapIds.end(), static_cast<int32_t>(item));
+    const int32_t output = it == firstMapIds.end() ? -1 : static_cast<int32_t>(it - firstMapIds.begin());
+    return OutputText(output, value, flag);
+}
+
+std::string CCmdInstance::CommandValueText(uint32_t item, int32_t value, int32_t flag)
+{
+    int32_t output = FindOutputByFirstValue(static_cast<int32_t>(item));
+    if (output < 0)
+        output = FindOutputByMapInput(static_cast<int32_t>(item));
+    return OutputText(output, value, flag);
+}
+
+// A map item stands for the command value that is its only scale input.
+int32_t CCmdInstance::FindOutputByMapInput(int32_t item)
+{
+    std::string map;
+    int32_t kind = -1;
+    int32_t high = -1;
+    int32_t low = -1;
+    if (!GetVariableNameById(*this, item, map) || !GetVariableKind(*this, map, kind) || kind != KIND_MAP ||
+        !GetMapInputIds(*this, map, high, low))
+        return -1;
+    int32_t alt = 0;
+    const bool useAlt = GetMapAltFlag(*this, map, alt) && alt != 0;
+    int32_t id = -1;
+    bool found = false;
+    if (high == -1 && low != -1)
+        found = useAlt ? GetMapAxis1VarAlt(*this, map, id) : GetMapAxis1Var(*this, map, id);
+    else if (high != -1 && low == -1)
+        found = useAlt ? GetMapAxis2VarAlt(*this, map, id) : GetMapAxis2Var(*this, map, id);
+    std::string value;
+    if (!found || !GetVariableNameById(*this, id, value))
+        return -1;
+    return FindOutputByFirstValue(id);
+}

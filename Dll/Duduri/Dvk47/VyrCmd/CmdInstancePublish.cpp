@@ -1,0 +1,224 @@
+#include "CmdInstance.h"
+
+#include "ConfigurationCodes.h"
+
+#include "Framework/ItemRequests.h"
+#include "Framework/MapRequests.h"
+#include "Framework/ValueRequests.h"
+#include "Framework/VariableRequests.h"
+
+using namespace vyrcmd;
+
+namespace
+{
+
+constexpr int32_t NO_INPUT = -1;
+
+// The scale input held in words low and low + 1 of the record, or none when the low word is 0.
+int32_t InputId(const CommandRecord& record, size_t low)
+{
+    return RecordWordAt(record, low) == 0 ? NO_INPUT : static_cast<int32_t>(RecordInputId(record, low));
+}
+
+struct RefreshGroup
+{
+    std::vector<const char*> scalars;
+    std::vector<const char*> maps;
+};
+
+const std::vector<RefreshGroup> kCamshaftGroups{
+    {{"CAMRCO_MINI_0", "CAMRCO_MAXI_0", "RCO_CAMSHAFT_0", "INTG_CAMSHAFT_0", "DERI_CAMSHAFT_0"},
+     {"MAP_CAMSHAFT_DERI_0", "MAP_CAMSHAFT_INTC_0", "MAP_CAMSHAFT_INTD_0"}},
+    {{"RCO_CAMSHAFT_1", "INTG_CAMSHAFT_1", "DERI_CAMSHAFT_1"},
+     {"MAP_CAMSHAFT_DERI_1", "MAP_CAMSHAFT_INTC_1", "MAP_CAMSHAFT_INTD_1"}},
+    {{"CEMRCO_MINI_0", "CEMRCO_MAXI_0", "RCO_CEMSHAFT_0", "INTG_CEMSHAFT_0", "DERI_CEMSHAFT_0"},
+     {"MAP_CEMSHAFT_DERI_0", "MAP_CEMSHAFT_INTC_0", "MAP_CEMSHAFT_INTD_0"}},
+    {{"RCO_CEMSHAFT_1", "INTG_CEMSHAFT_1", "DERI_CEMSHAFT_1"},
+     {"MAP_CEMSHAFT_DERI_1", "MAP_CEMSHAFT_INTC_1", "MAP_CEMSHAFT_INTD_1"}},
+};
+
+const std::vector<RefreshGroup> kMotorGroups{
+    {{"RCO_ELMOT_0", "PROP_ELMOT_0", "INTG_ELMOT_0", "DERI_ELMOT_0", "RCO_ELMOT_1", "PROP_ELMOT_1",
+      "INTG_ELMOT_1", "DERI_ELMOT_1"},
+     {"MAP_ELMOT_RCO_0", "MAP_ELMOT_DERI_0", "MAP_ELMOT_INTC_0", "MAP_ELPBN_DERI_0", "MAP_ELPBN_INTC_0",
+      "MAP_ELMOT_RCO_1", "MAP_ELMOT_DERI_1", "MAP_ELMOT_INTC_1"}},
+};
+
+// Items missing from the Calibset are skipped without a word.
+void RefreshGroups(CModuleInstance& inst, const std::vector<RefreshGroup>& groups)
+{
+    for (const RefreshGroup& group : groups)
+    {
+        for (const char* name : group.scalars)
+        {
+            if (HasVariable(inst, name) && NotifyItemRefresh(inst, name))
+                NotifyValueRefresh(inst, name);
+        }
+        for (const char* name : group.maps)
+        {
+            if (HasVariable(inst, name))
+                NotifyItemRefresh(inst, name);
+        }
+    }
+}
+
+void ClearMap(CModuleInstance& inst, const std::string& value, const std::string& map)
+{
+    SetActiveFlag(inst, value, 0);
+    SetActiveFlag(inst, map, 0);
+    SetMapVerticalInput(inst, map, NO_INPUT);
+    SetMapHorizontalInput(inst, map, NO_INPUT);
+}
+
+} // namespace
+
+void CCmdInstance::RefreshCamshaftItems()
+{
+    RefreshGroups(*this, kCamshaftGroups);
+}
+
+void CCmdInstance::RefreshMotorItems()
+{
+    RefreshGroups(*this, kMotorGroups);
+}
+
+void CCmdInstance::PublishOutputMaps(size_t i)
+{
+    if (GetCheckResult(i) != CHECK_OK)
+    {
+        if (firstMapIds[i] != NO_INPUT)
+            ClearMap(*this, firstValueNames[i], firstMapNames[i]);
+        if (secondMapIds[i] != NO_INPUT)
+            ClearMap(*this, secondValueNames[i], secondMapNames[i]);
+        return;
+    }
+    if (!mapRights)
+        return;
+    const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, CodeOf(i), limits);
+    const CommandRecord& w = commandRecords[i];
+    if (firstMapIds[i] != NO_INPUT)
+        PublishMap(firstMapNames[i], firstValueNames[i], flags & MAPF_FIRST, InputId(w, REC_FIRST_VERTICAL),
+                   InputId(w, REC_FIRST_HORIZONTAL));
+    if (secondMapIds[i] != NO_INPUT)
+        PublishMap(secondMapNames[i], secondValueNames[i], flags & MAPF_SECOND,
+                   InputId(w, REC_SECOND_VERTICAL), InputId(w, REC_SECOND_HORIZONTAL));
+    if (flags & MAPF_MOTOR_1)
+        PublishMotorMaps(w, "0", asyncSlot0);
+    if (flags & MAPF_MOTOR_2)
+        PublishMotorMaps(w, "1", asyncSlot1);
+    if (flags & MAPF_MIRROR_MPC)
+        LinkMirror(mpc, i);
+    if (flags & MAPF_MIRROR_MPD)
+        LinkMirror(mpd, i);
+    if (flags & MAPF_THROTTLE_1)
+        PublishPidInputs(w, "MAP_ELMOT_DERI_0", "MAP_ELMOT_INTC_0",
+                         ThrottleDefault(asyncSlot0, twoThrottles));
+    if (flags & MAPF_THROTTLE_2)
+        PublishPidInputs(w, "MAP_ELPBN_DERI_0", "MAP_ELPBN_INTC_0",
+                         asyncSlot1 ? "PAP_BANK_1" : "DIF_PAPBANK_1");
+}
+
+void CCmdInstance::PublishMap(const std::string& map, const std::string& value, bool used, int32_t vertical,
+                              int32_t horizontal)
+{
+    if (used)
+    {
+        int32_t active = 0;
+        if (GetActiveFlag(*this, map, active) && active != 0)
+        {
+            NotifyItemRefresh(*this, map);
+            NotifyItemRefresh(*this, value);
+        }
+        else
+        {
+            SetActiveFlag(*this, map, 1);
+            SetActiveFlag(*this, value, 1);
+        }
+        SetMapVerticalInput(*this, map, vertical);
+        SetMapHorizontalInput(*this, map, horizontal);
+    }
+    else
+    {
+        SetActiveFlag(*this, map, 0);
+        SetMapVerticalInput(*this, map, NO_INPUT);
+        SetMapHorizontalInput(*this, map, NO_INPUT);
+        SetActiveFlag(*this, value, 0);
+    }
+    NotifyValueRefresh(*this, value);
+}
+
+void CCmdInstance::PublishMotorMaps(const CommandRecord& w, const std::string& motor, bool asynchronous)
+{
+    const std::string consigne = "MAP_ELMOT_CONS_" + motor;
+    SetMapVerticalInput(*this, consigne, InputId(w, REC_FIRST_VERTICAL));
+    SetMapHorizontalInput(*this, consigne, InputId(w, REC_FIRST_HORIZONTAL));
+    PublishPidInputs(w, "MAP_ELMOT_DERI_" + motor, "MAP_ELMOT_INTC_" + motor,
+                     (asynchronous ? "POS_ELMOT_" : "DIF_ELMOT_") + motor);
+}
+
+std::string CCmdInstance::ThrottleDefault(bool asynchronous, bool two)
+{
+    if (two)
+        return asynchronous ? "PAP_BANK_0" : "DIF_PAPBANK_0";
+    return asynchronous ? "POS_THROTTLE_0" : "DIF_THROTTLE_0";
+}
+
+void CCmdInstance::PublishPidInputs(const CommandRecord& w, const std::string& derivative,
+                                    const std::string& integral, const std::string& defaultInput)
+{
+    SetMapHorizontalInput(*this, derivative, InputOrDefault(w, REC_SECOND_VERTICAL, defaultInput));
+    SetMapHorizontalInput(*this, integral, InputOrDefault(w, REC_SECOND_HORIZONTAL, defaultInput));
+}
+
+int32_t CCmdInstance::InputOrDefault(const CommandRecord& w, size_t low, const std::string& defaultInput)
+{
+    int32_t id = InputId(w, low);
+    if (id == NO_INPUT)
+        GetVariableId(*this, defaultInput, id);
+    return id;
+}
+
+// The fixed-name map takes the output's second map when the link is new, then its scale inputs.
+void CCmdInstance::LinkMirror(MapMirror& mirror, size_t i)
+{
+    mirror.linkedThisRound = true;
+    if (mirror.output != static_cast<int32_t>(i))
+    {
+        mirror.output = static_cast<int32_t>(i);
+        std::vector<uint16_t> map;
+        if (ReadMirrorableMap(secondMapNames[i], map))
+            WriteMirror(mirror, mirror.mapName, map);
+        int32_t stateFlag = 0;
+        if (GetStateFlag(*this, secondMapNames[i], stateFlag))
+            SetStateFlag(*this, mirror.mapName, stateFlag);
+    }
+    const CommandRecord& w = commandRecords[i];
+    SetMapVerticalInput(*this, mirror.mapName, InputId(w, REC_SECOND_VERTICAL));
+    SetMapHorizontalInput(*this, mirror.mapName, InputId(w, REC_SECOND_HORIZONTAL));
+}
+
+bool CCmdInstance::WriteMirror(MapMirror& mirror, const std::string& to, const std::vector<uint16_t>& map)
+{
+    state |= mirror.echoBit;
+    if (WriteValueArray16(*this, to, map))
+        return true;
+    state &= ~mirror.echoBit;
+    return false;
+}
+
+// A link is derived afresh at each publication: an output that lost its mirrored code lets go.
+void CCmdInstance::PublishAllOutputs()
+{
+    mpc.linkedThisRound = false;
+    mpd.linkedThisRound = false;
+    for (size_t i = 0; i < OutputCount(); ++i)
+    {
+        WriteDescription(i);
+        PublishOutputMaps(i);
+    }
+    for (MapMirror* mirror : {&mpc, &mpd})
+    {
+        if (!mirror->linkedThisRound)
+            mirror->output = -1;
+    }
+}

@@ -1,0 +1,139 @@
+#include "CmdInstance.h"
+
+#include "ConfigurationCodes.h"
+#include "OutputCheck.h"
+#include "OutputDescription.h"
+#include "StringIds.h"
+
+#include "Framework/TextLoad.h"
+#include "Framework/ValueRequests.h"
+#include "Framework/VariableRequests.h"
+
+using namespace vyrcmd;
+
+bool CCmdInstance::Recompute()
+{
+    OutputSummary summary;
+    bool valid = true;
+    for (size_t i = 0; i < OutputCount(); ++i)
+        valid = CheckOutput(i, summary) && valid;
+    WriteValueArray16(*this, summaryTableName, summary.Words());
+    valid = CheckHomogeneity() && valid;
+    UpdateSlotFlags();
+    UpdateDelayFlags();
+    PublishAllOutputs();
+    ApplyRuleItems();
+    RefreshCamshaftItems();
+    RefreshMotorItems();
+    if (ruleSendPending)
+        SendRuleItems();
+    // The begin exports look at each output's own result; this one only says whether faults stand.
+    checkResult = valid ? CHECK_OK : CHECK_ERRORS;
+    return valid;
+}
+
+bool CCmdInstance::CheckOutput(size_t i, OutputSummary& summary)
+{
+    const std::string& name = configTableNames[i];
+    bool ok = false;
+    std::vector<uint32_t> lines;
+    if (GetVariableClass(*this, name, true) != 0)
+    {
+        const VariableLookup knows = [this](uint32_t id)
+        {
+            std::string found;
+            return GetVariableNameById(*this, static_cast<int32_t>(id), found);
+        };
+        const RecordCheck check = CheckCommandRecord(commandRecords[i], capabilityRecords[i], limits, knows);
+        lines = check.lines;
+        ok = check.Passed();
+        if (!ok)
+            checkResults[i] = check.formatUnknown ? CHECK_FORMAT_UNKNOWN : CHECK_ERRORS;
+        if (ok && !TwinAllows(i))
+        {
+            lines.push_back(IDS_TWIN_CANNOT_WORK);
+            checkResults[i] = CHECK_ERRORS;
+            ok = false;
+        }
+        if (ok)
+        {
+            codeByOutput[i] = CodeOf(i);
+            checkResults[i] = CHECK_OK;
+            SetErrorMark(*this, name, 0);
+        }
+    }
+    if (!ok)
+        codeByOutput.erase(i);
+    const int32_t result = GetCheckResult(i);
+    if ((result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN) &&
+        GetVariableClass(*this, name, false) == 1)
+        SetErrorMark(*this, name, 1);
+    SetReportText(static_cast<int>(i), lines);
+    summary.Add(ok ? CodeOf(i) : CODE_NOT_USED, configTableIds[i]);
+    return ok;
+}
+
+// The twin rules apply once the twin has passed its own check.
+bool CCmdInstance::TwinAllows(size_t i) const
+{
+    const uint32_t t = capabilityRecords[i].twin;
+    if (t >= OutputCount() || GetCheckResult(t) != CHECK_OK)
+        return true;
+    return TwinRulesHold(CodeOf(i), CodeOf(t), RecordWordAt(commandRecords[i], REC_PARAMETER),
+                         RecordWordAt(commandRecords[t], REC_PARAMETER));
+}
+
+bool CCmdInstance::CheckHomogeneity()
+{
+    std::vector<uint16_t> codes;
+    for (size_t i = 0; i < OutputCount(); ++i)
+        codes.push_back(CodeOf(i));
+    const HomogeneityInput input{codes, checkResults, codeByOutput, flywheelTable, index >= 8};
+    const HomogeneityCheck check = CheckOutputsTogether(input, doubleManagement);
+    globalCheck = check.globalCheck;
+    SetReportText(REPORT_SLOT_GENERAL, check.lines);
+    return check.Passed();
+}
+
+bool CCmdInstance::IsCodeConfigured(uint16_t code) const
+{
+    for (size_t i = 0; i < OutputCount(); ++i)
+    {
+        if (GetCheckResult(i) == CHECK_OK && CodeOf(i) == code)
+            return true;
+    }
+    return false;
+}
+
+void CCmdInstance::UpdateSlotFlags()
+{
+    twoThrottles = IsCodeConfigured(0x2808) && IsCodeConfigured(0x2809);
+    asyncSlot0 = IsCodeConfigured(0x280C) || IsCodeConfigured(0x280E);
+    asyncSlot1 = IsCodeConfigured(0x280D) || IsCodeConfigured(0x280F);
+}
+
+void CCmdInstance::UpdateDelayFlags()
+{
+    intakeDelay1 = IsCodeConfigured(0x2011);
+    intakeDelay2 = IsCodeConfigured(0x2012);
+    exhaustDelay1 = IsCodeConfigured(0x2013);
+    exhaustDelay2 = IsCodeConfigured(0x2014);
+}
+
+void CCmdInstance::WriteDescription(size_t i)
+{
+    const OutputsView outputs{commandRecords, capabilityRecords, checkResults};
+    WriteValueText(*this, descriptionNames[i], DescribeOutput(i, outputs, LoadTextA));
+}
+
+// Each fault on a line of its own.
+void CCmdInstance::SetReportText(int slot, const std::vector<uint32_t>& lines)
+{
+    std::wstring text;
+    for (uint32_t id : lines)
+        text += L"\n" + LoadTextW(id);
+    if (!text.empty())
+        text.erase(0, 1);
+    if (CZorReport* slots = Report())
+        slots->SetText(slot, text);
+}

@@ -1,0 +1,144 @@
+#include "CmdInstance.h"
+
+#include "ConfigurationCodes.h"
+
+#include "Framework/ItemRequests.h"
+#include "Framework/RequestCodes.h"
+#include "Framework/ValueRequests.h"
+#include "Framework/VariableRequests.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace vyrcmd;
+
+namespace
+{
+
+constexpr uint32_t FLAG_CLASS_MASK = 0xE8000000;
+constexpr uint32_t FLAG_CLASS_WRITTEN = 0x80000000;
+// Identifiers the machine can take as data items.
+constexpr uint32_t HIGHEST_DATA_PAGE = 3;
+
+// Sends one scalar data item to the connected machine when neither sync flag holds it back.
+void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId)
+{
+    int32_t kind = -1;
+    if (!GetVariableKind(inst, name, kind) || kind != 0)
+        return;
+    int32_t id = knownId.value_or(0);
+    if (!knownId && !GetVariableId(inst, name, id))
+        return;
+    if ((static_cast<uint32_t>(id) >> 16) > HIGHEST_DATA_PAGE)
+        return;
+    int32_t flagA = 1;
+    int32_t flagB = 1;
+    GetSyncFlagA(inst, name, flagA);
+    GetSyncFlagB(inst, name, flagB);
+    if (flagA == 0 && flagB == 0)
+        TransmitVariable(inst, name, TRANSMIT_ON_CONNECTION);
+}
+
+} // namespace
+
+bool CCmdInstance::LoadRuleItems(uint32_t ruleTextId)
+{
+    ruleItems.clear();
+    std::string name;
+    if (!GetVariableNameById(*this, static_cast<int32_t>(ruleTextId), name))
+        return true;
+    std::vector<uint8_t> text;
+    if (!ReadValueRaw(*this, name, text))
+        return false;
+    if (text.empty())
+        return true;
+    if (text.back() != 0)
+        return false;
+    CTokenCursor cursor(reinterpret_cast<const char*>(text.data()), static_cast<uint32_t>(text.size()));
+    const RuleNameFilter known{
+        [this](const std::string& n) { return QueryFncItem(*this, n) != 0; },
+        [this](const std::string& n) { return QuerySupItem(*this, n) != 0; },
+        [this](const std::string& n)
+        {
+            int32_t usable = 0;
+            return HasVariable(*this, n) && GetVarAttr12(*this, n, usable) && usable != 0;
+        },
+    };
+    return ParseRuleTokens(
+        cursor,
+        [this](const std::string& item, uint32_t& value) { return ResolveValueItem(*this, item, value); },
+        known, ruleItems);
+}
+
+RuleContext CCmdInstance::RuleContextFor(bool withClasses)
+{
+    RuleContext context;
+    for (size_t i = 0; i < commandRecords.size(); ++i)
+        context.configuredCodes.insert(CodeOf(i));
+    if (withClasses)
+        context.measurementClasses = MeasurementClasses(inputsTable);
+    context.bankValue = static_cast<uint32_t>(bankValue);
+    return context;
+}
+
+bool CCmdInstance::AllOutputsRead(bool mustPass) const
+{
+    if (checkResults.size() < OutputCount())
+        return false;
+    return std::all_of(checkResults.begin(), checkResults.end(),
+                       [mustPass](int32_t r) { return mustPass ? r == CHECK_OK : r >= 0; });
+}
+
+// The measurement-input table counts once the measurement module has written it whole.
+bool CCmdInstance::InputsTableUsable()
+{
+    if (!HasVariable(*this, inputsTableName))
+        return false;
+    int32_t flags = 0x20000000;
+    GetVariableFlags(*this, inputsTableName, flags);
+    return (static_cast<uint32_t>(flags) & FLAG_CLASS_MASK) == FLAG_CLASS_WRITTEN &&
+           InputsTableHoldsRecords(inputsTable);
+}
+
+void CCmdInstance::ApplyRuleItems()
+{
+    if (!AllOutputsRead(false))
+        return;
+    const RuleContext context = RuleContextFor(InputsTableUsable());
+    for (const CRuleItem& item : ruleItems)
+    {
+        const int32_t holds = RuleItemHolds(item, context) ? 1 : 0;
+        for (const std::string& name : item.fncNames)
+            EnableFncItem(*this, name, holds);
+        for (const std::string& name : item.supNames)
+            EnableSupItem(*this, name, holds);
+        for (const std::string& name : item.datNames)
+            SetActiveFlag(*this, name, holds);
+    }
+}
+
+void CCmdInstance::SendRuleItems()
+{
+    if (!AllOutputsRead(true) || !InputsTableUsable())
+    {
+        ruleSendPending = true;
+        return;
+    }
+    const RuleContext context = RuleContextFor(true);
+    for (const CRuleItem& item : ruleItems)
+    {
+        if (!RuleItemHolds(item, context))
+            continue;
+        for (const std::string& name : item.datNames)
+            SendDataItem(*this, name, std::nullopt);
+    }
+    for (size_t i = 0; i < OutputCount(); ++i)
+    {
+        const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, CodeOf(i), limits);
+        if (firstValueIds[i] != -1 && (flags & MAPF_FIRST))
+            SendDataItem(*this, firstValueNames[i], firstValueIds[i]);
+        if (secondValueIds[i] != -1 && (flags & MAPF_SECOND))
+            SendDataItem(*this, secondValueNames[i], secondValueIds[i]);
+    }
+    ruleSendPending = false;
+}

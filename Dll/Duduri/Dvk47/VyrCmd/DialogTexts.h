@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vyrcmd
+{
+
+// String-table ids of the texts the edit dialogs show.
+enum DialogText : uint32_t
+{
+    IDS_OUTPUT_TITLE = 17100,
+    IDS_REV_COUNTER_TWIN_PAIRED = 17502,
+    IDS_NO_DATA = 17700,
+    IDS_VALUE_EDITION_ERROR = 17800,
+    IDS_TWIN_CODES_UNAVAILABLE = 17801,
+    IDS_TWIN_IN_ERROR = 17802,
+    IDS_TWIN_MASTER_RESET = 17803,
+    IDS_OUTPUT_TO_GROUND = 18300,
+    IDS_OUTPUT_INVERTED = 18301,
+    IDS_PWM_FREQUENCY = 18302,
+    IDS_PULSES_PER_CYCLE = 18303,
+    IDS_HELP_TYPES = 19000,
+    IDS_HELP_PARAMETER = 19001,
+    IDS_HELP_PEAK_HOLD = 19002,
+    IDS_HELP_PUSH_PULL = 19003,
+    IDS_HELP_INVERSION = 19004,
+    IDS_HELP_GROUND_STATE = 19005,
+};
+
+} // namespace vyrcmd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CommandLimits.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vyrcmd
+{
+
+inline constexpr const char* FLYWHEEL_TABLE_NAME = "TAB_CNFVLM";
+inline constexpr size_t FLYWHEEL_TABLE_BYTES = 34;
+
+// Whether the words are a flywheel table: 34 bytes and a matching word 0.
+bool IsFlywheelTable(const std::vector<uint16_t>& table);
+
+// Bounds the engine-synchronous pulse count by what the flywheel's teeth can carry: the effective
+// maximum becomes the smaller of the value read and the bound, and the minimum is lowered to it.
+void BoundPulseCountByFlywheel(const std::vector<uint16_t>& table, CommandLimits& limits);
+
+// Camshafts 0 bank 1 intake, 1 bank 1 exhaust, 2 bank 2 intake, 3 bank 2 exhaust.
+enum Camshaft : size_t
+{
+    CAM_INTAKE_1 = 0,
+    CAM_EXHAUST_1 = 1,
+    CAM_INTAKE_2 = 2,
+    CAM_EXHAUST_2 = 3,
+};
+
+// The camshafts that carry a used phase sensor; none when the table is not a flywheel table.
+std::array<bool, 4> CamshaftsWithPhaseSensor(const std::vector<uint16_t>& table);
+
+} // namespace vyrcmd

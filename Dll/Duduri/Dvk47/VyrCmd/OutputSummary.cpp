@@ -1,0 +1,32 @@
+#include "OutputSummary.h"
+
+namespace vyrcmd
+{
+
+void OutputSummary::Add(uint16_t code, uint32_t configTableId)
+{
+    entries_.push_back(code);
+    entries_.push_back(static_cast<uint16_t>(configTableId & 0xFFFF));
+    entries_.push_back(static_cast<uint16_t>(configTableId >> 16));
+}
+
+std::vector<uint16_t> OutputSummary::Words() const
+{
+    std::vector<uint16_t> words;
+    words.reserve(entries_.size() + 1);
+    words.push_back(static_cast<uint16_t>(2 * (entries_.size() + 1)));
+    words.insert(words.end(), entries_.begin(), entries_.end());
+    return words;
+}
+
+bool ReadOutputSummary(const std::vector<uint16_t>& words, std::vector<SummaryEntry>& entries)
+{
+    entries.clear();
+    if (words.empty() || words[0] / 2 != words.size() || (words.size() - 1) % 3 != 0)
+        return false;
+    for (size_t w = 1; w + 2 < words.size(); w += 3)
+        entries.push_back({words[w], (uint32_t{words[w + 2]} << 16) | words[w + 1]});
+    return true;
+}
+
+} // namespace vyrcmd

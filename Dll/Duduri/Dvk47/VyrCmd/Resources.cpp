@@ -1,0 +1,38 @@
+#include "ActionTexts.h"
+#include "DialogResources.h"
+#include "DisplayResources.h"
+#include "ResourceTexts.h"
+
+#include "Framework/HostAbi.h"
+#include "Framework/ReportResources.h"
+
+#include "plat/Resources.h"
+
+namespace
+{
+
+constexpr uint32_t PRODUCT_VERSION = 0x00040002;
+constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
+
+plat::ResourceBundle MakeBundle()
+{
+    plat::ResourceBundle bundle;
+    vyrcmd::AddMessageTexts(bundle.strings);
+    vyrcmd::AddCodeNameTexts(bundle.strings);
+    vyrcmd::AddCodeNoteTexts(bundle.strings);
+    vyrcmd::AddDisplayTexts(bundle.strings);
+    vyrcmd::AddDialogTexts(bundle.strings);
+    vyrcmd::AddActionTexts(bundle.strings);
+    bundle.dialogs.push_back(ReportTemplate(1010, 1000, 1001));
+    vyrcmd::AddDialogTemplates(bundle.dialogs);
+    bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
+    return bundle;
+}
+
+} // namespace
+
+MODULE_EXPORT const plat::ResourceBundle* PlatResources()
+{
+    static const plat::ResourceBundle bundle = MakeBundle();
+    return &bundle;
+}

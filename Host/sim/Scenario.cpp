@@ -1,0 +1,317 @@
+#include "Scenario.h"
+
+#include "Survey.h"
+
+#include "host/CalibsetFile.h"
+#include "host/Host.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace sim
+{
+
+namespace
+{
+
+using nlohmann::json;
+
+class ScenarioError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::wstring Wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+class Player
+{
+public:
+    Player(host::Host& session, std::ostream& out) : session_(session), out_(out) {}
+
+    void LoadModules(const json& modules);
+    void Steps(const json& steps, const std::string& where);
+
+private:
+    void Step(const json& step, const std::string& where);
+    void DialogActs(plat::DialogDriver& driver, const json& acts, const std::string& where);
+    void DialogAct(plat::DialogDriver& driver, const json& act, const std::string& where);
+    host::Module& ModuleOf(const json& step, const std::string& where);
+    static int32_t Code(const json& step, const char* field, const std::string& where);
+
+    host::Host& session_;
+    std::ostream& out_;
+};
+
+template <class T>
+T Get(const json& node, const char* field, const std::string& where)
+{
+    if (!node.contains(field))
+        throw ScenarioError(where + ": field '" + field + "' missing");
+    try
+    {
+        return node.at(field).get<T>();
+    }
+    catch (const json::exception&)
+    {
+        throw ScenarioError(where + ": field '" + field + "' has the wrong type");
+    }
+}
+
+template <class T>
+T Get(const json& node, const char* field, const std::string& where, T fallback)
+{
+    return node.contains(field) ? Get<T>(node, field, where) : fallback;
+}
+
+void Player::LoadModules(const json& modules)
+{
+    if (!modules.is_array())
+        throw ScenarioError("modules: expected an array");
+    for (size_t i = 0; i < modules.size(); ++i)
+    {
+        const json& entry = modules[i];
+        std::string where = "modules[" + std::to_string(i) + "]";
+        std::string name =
+            entry.is_string() ? entry.get<std::string>() : Get<std::string>(entry, "name", where);
+        host::ModuleInfo info = host::FindModuleInfo(name);
+        if (entry.is_object())
+        {
+            info.handshake = Get<std::string>(entry, "handshake", where, info.handshake);
+            info.suffix = Get<std::string>(entry, "suffix", where, info.suffix);
+        }
+        host::Module& module = session_.Load(info, session_.Bin() / (name + ".so"));
+        if (!entry.is_object())
+            continue;
+        std::string echo = Get<std::string>(entry, "echo", where, "after");
+        module.echo = echo == "inside"  ? host::Echo::InsideWrite
+                      : echo == "never" ? host::Echo::Never
+                                        : host::Echo::AfterExport;
+        module.cancelAfterEndAction = Get<bool>(entry, "cancelAfterEndAction", where, true);
+        module.transmitAnswer = Get<std::string>(entry, "transmit", where, "auto") == "manual"
+                                    ? host::TransmitAnswer::Manual
+                                    : host::TransmitAnswer::Auto;
+        for (const auto& [object, exportName] :
+             Get<std::map<std::string, std::string>>(entry, "watch", where, {}))
+            module.Watch(object, exportName);
+        for (const std::string& begin : Get<std::vector<std::string>>(entry, "begins", where, {}))
+            module.DeclareBegin(begin);
+    }
+}
+
+host::Module& Player::ModuleOf(const json& step, const std::string& where)
+{
+    if (step.contains("module"))
+    {
+        host::Module* module = session_.Find(Get<std::string>(step, "module", where));
+        if (!module)
+            throw ScenarioError(where + ": module " + step.at("module").dump() + " is not loaded");
+        return *module;
+    }
+    if (session_.Modules().size() != 1)
+        throw ScenarioError(where + ": field 'module' missing");
+    return *session_.Modules().front();
+}
+
+int32_t Player::Code(const json& step, const char* field, const std::string& where)
+{
+    int32_t code = 0;
+    if (!host::ParseRequestCode(Get<std::string>(step, field, where), code))
+        throw ScenarioError(where + ": unknown request " + step.at(field).dump());
+    return code;
+}
+
+void Player::Steps(const json& steps, const std::string& where)
+{
+    if (!steps.is_array())
+        throw ScenarioError(where + ": expected an array of steps");
+    for (size_t i = 0; i < steps.size(); ++i)
+        Step(steps[i], where + "[" + std::to_string(i) + "]");
+}
+
+void Player::Step(const json& step, const std::string& where)
+{
+    auto index = [&] { return Get<int32_t>(step, "index", where, 8); };
+    auto name = [&] { return Get<std::string>(step, "name", where, ""); };
+    if (step.contains("handshake"))
+        ModuleOf(step, where)
+            .Handshake(step.contains("index") ? std::optional<int32_t>(index()) : std::nullopt);
+    else if (step.contains("call"))
+        ModuleOf(step, where)
+            .Call(Get<std::string>(step, "call", where), static_cast<uint32_t>(index()), name());
+    else if (step.contains("display") && step.contains("item"))
+        ModuleOf(step, where)
+            .Display(Get<std::string>(step, "display", where), static_cast<uint32_t>(index()),
+                     Get<uint32_t>(step, "item", where), Get<int32_t>(step, "value", where, 0),
+                     Get<int32_t>(step, "flag", where, 0));
+    else if (step.contains("display"))
+        ModuleOf(step, where)
+            .Display(Get<std::string>(step, "display", where), Get<int32_t>(step, "value", where, 0),
+                     Get<int32_t>(step, "flag", where, 0));
+    else if (step.contains("open") || step.contains("save") || step.contains("close"))
+    {
+        host::Module& module = ModuleOf(step, where);
+        auto named = session_.calibset.openNames.find(module.Name());
+        std::string object =
+            step.contains("name") || named == session_.calibset.openNames.end() ? name() : named->second;
+        auto document = static_cast<uint32_t>(index());
+        if (step.contains("open"))
+            module.Open(document, object);
+        else if (step.contains("close"))
+            module.Close(document, object);
+        else
+        {
+            bool accepted = module.Save(document, object);
+            out_ << "save " << (accepted ? "accepted" : "refused") << "\n";
+        }
+    }
+    else if (step.contains("answer"))
+    {
+        json meanwhile = step.value("meanwhile", json::array());
+        session_.user.QueueAnswer(Get<int>(step, "answer", where),
+                                  [this, meanwhile, where] { Steps(meanwhile, where + ".meanwhile"); });
+    }
+    else if (step.contains("dialog"))
+    {
+        json acts = step.at("dialog");
+        session_.user.QueueDialog([this, acts, where](plat::DialogDriver& driver)
+                                  { DialogActs(driver, acts, where + ".dialog"); });
+    }
+    else if (step.contains("menu"))
+        session_.user.QueueMenuPick(Get<uint32_t>(step, "menu", where));
+    else if (step.contains("link"))
+        session_.user.QueueLinkAnswer(Get<bool>(step, "link", where));
+    else if (step.contains("advance"))
+        session_.AdvanceTime(index(), Get<uint32_t>(step, "advance", where));
+    else if (step.contains("connection"))
+        session_.calibset.Doc(index()).connection = Get<int32_t>(step, "connection", where);
+    else if (step.contains("change"))
+    {
+        std::string object = Get<std::string>(step, "change", where);
+        host::Calibset parsed = host::ParseCalibset(
+            json{{"objects", json::array({json{{"name", object}, {"value", step.at("value")}}})}}.dump(),
+            where);
+        session_.ChangeObject(index(), object, parsed.objects.at(0).value);
+    }
+    else if (step.contains("fail"))
+        session_.faults.Fail(Code(step, "fail", where), Get<int32_t>(step, "result", where),
+                             {step.contains("name") ? std::optional<std::string>(name()) : std::nullopt,
+                              Get<bool>(step, "once", where, false)});
+    else if (step.contains("malform"))
+    {
+        static const std::map<std::string, host::Malformation> forms = {
+            {"nullData", host::Malformation::NullData},
+            {"noTerminator", host::Malformation::NoTerminator},
+            {"wrongSizeWord", host::Malformation::WrongSizeWord},
+            {"extraBytes", host::Malformation::ExtraBytes},
+            {"notInteger", host::Malformation::NotInteger}};
+        auto how = forms.find(Get<std::string>(step, "how", where));
+        if (how == forms.end())
+            throw ScenarioError(where + ": unknown malformation " + step.at("how").dump());
+        session_.faults.Malform(Code(step, "malform", where), how->second,
+                                {step.contains("name") ? std::optional<std::string>(name()) : std::nullopt,
+                                 Get<bool>(step, "once", where, false)});
+    }
+    else if (step.contains("reports"))
+        PrintReports(out_, "");
+    else
+        throw ScenarioError(where + ": unknown step " + step.dump());
+}
+
+void Player::DialogActs(plat::DialogDriver& driver, const json& acts, const std::string& where)
+{
+    if (!acts.is_array())
+        throw ScenarioError(where + ": expected an array of acts");
+    for (size_t i = 0; i < acts.size(); ++i)
+        DialogAct(driver, acts[i], where + "[" + std::to_string(i) + "]");
+}
+
+void Player::DialogAct(plat::DialogDriver& driver, const json& act, const std::string& where)
+{
+    auto args = [&](const char* field) { return Get<json>(act, field, where); };
+    bool done = true;
+    if (act.contains("click"))
+        done = driver.Click(Get<int>(act, "click", where));
+    else if (act.contains("type"))
+        done = driver.Type(args("type").at(0).get<int>(), Wide(args("type").at(1).get<std::string>()));
+    else if (act.contains("pick"))
+        done = driver.PickComboEntry(args("pick").at(0).get<int>(), args("pick").at(1).get<int>());
+    else if (act.contains("trackbar"))
+        done = driver.MoveTrackbar(args("trackbar").at(0).get<int>(), args("trackbar").at(1).get<int>());
+    else if (act.contains("spin"))
+        done = driver.ClickSpin(args("spin").at(0).get<int>(), args("spin").at(1).get<int>());
+    else if (act.contains("listClick"))
+        done = driver.ClickListCell(args("listClick").at(0).get<int>(), args("listClick").at(1).get<int>());
+    else if (act.contains("tab"))
+        done = driver.SelectTab(args("tab").at(0).get<int>(), args("tab").at(1).get<int>());
+    else if (act.contains("help"))
+        done = driver.AskHelp(Get<int>(act, "help", where));
+    else if (act.contains("ok"))
+        done = driver.PressOk();
+    else if (act.contains("cancel"))
+        done = driver.PressCancel();
+    else if (act.contains("steps"))
+        Steps(act.at("steps"), where + ".steps");
+    else
+        throw ScenarioError(where + ": unknown dialog act " + act.dump());
+    if (!done)
+        out_ << "user could not " << act.dump() << "\n";
+}
+
+json ReadJson(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw ScenarioError(file.string() + ": cannot be read");
+    try
+    {
+        return json::parse(stream);
+    }
+    catch (const json::parse_error& error)
+    {
+        throw ScenarioError(file.string() + ": not valid JSON: " + error.what());
+    }
+}
+
+host::Calibset ScenarioCalibset(const json& root, const std::filesystem::path& file)
+{
+    if (!root.contains("calibset"))
+        return {};
+    const json& calibset = root.at("calibset");
+    if (calibset.is_string())
+        return host::LoadCalibset(file.parent_path() / calibset.get<std::string>());
+    return host::ParseCalibset(calibset.dump(), file.string() + ": calibset");
+}
+
+} // namespace
+
+int RunScenario(const std::filesystem::path& file, bool trace, std::ostream& out)
+{
+    try
+    {
+        json root = ReadJson(file);
+        host::Host session;
+        session.calibset = ScenarioCalibset(root, file);
+        session.traceReplies = trace;
+        session.trace = [&out](const std::string& line) { out << line << "\n"; };
+        Player player(session, out);
+        player.LoadModules(root.value("modules", json::array()));
+        player.Steps(root.value("steps", json::array()), file.string() + ": steps");
+        session.Finish();
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        out.flush();
+        std::cerr << "pelmora-sim: " << error.what() << "\n";
+        return 2;
+    }
+}
+
+} // namespace sim

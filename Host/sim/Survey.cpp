@@ -1,0 +1,132 @@
+#include "Survey.h"
+
+#include "host/Host.h"
+#include "host/Reports.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace sim
+{
+
+namespace
+{
+
+constexpr uint32_t kDocument = 8;
+
+host::ModuleInfo InfoFor(const host::Calibset& calibset, const std::string& name)
+{
+    auto it = calibset.libraries.find(name);
+    if (it != calibset.libraries.end())
+        return {name, it->second.first, it->second.second};
+    return host::FindModuleInfo(name);
+}
+
+std::vector<std::string> ModulesToSurvey(const host::Host& session, const std::optional<std::string>& only)
+{
+    if (only)
+        return {*only};
+    std::vector<std::string> names;
+    for (const host::ModuleInfo& info : host::ModuleCatalogue())
+        if (std::filesystem::exists(session.Bin() / (info.name + ".so")))
+            names.push_back(info.name);
+    return names;
+}
+
+std::string Hex(int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
+    return text;
+}
+
+// Opens the module's configuration, shows its reports, asks for the save; false when refused.
+bool OpenAndSave(host::Module& module, const host::Calibset& calibset, std::ostream& out)
+{
+    std::string openExport = module.OpenExport();
+    if (openExport.empty() || !module.Has(openExport))
+    {
+        out << "  no open export\n";
+        return true;
+    }
+    auto named = calibset.openNames.find(module.Name());
+    if (named == calibset.openNames.end())
+    {
+        out << "  no configuration object named for " << module.Name() << " in the Calibset\n";
+        return true;
+    }
+    module.Open(kDocument, named->second);
+    out << "  opened '" << named->second << "'\n";
+    PrintReports(out, "  ");
+    if (!module.Has("SAV" + module.Info().suffix))
+    {
+        out << "  save: no save export\n";
+        return true;
+    }
+    bool accepted = module.Save(kDocument, named->second);
+    out << "  save: " << (accepted ? "accepted" : "refused") << "\n";
+    if (module.Has("CLS" + module.Info().suffix))
+        module.Close(kDocument, named->second);
+    return accepted;
+}
+
+} // namespace
+
+void PrintReports(std::ostream& out, const std::string& indent)
+{
+    for (const host::ReportView& report : host::OpenReports())
+    {
+        out << indent << "report " << report.templateId << " \"" << host::Printable(report.caption) << "\" ("
+            << (report.visible ? "shown" : "hidden") << ")\n";
+        for (const std::wstring& row : report.rows)
+            out << indent << "  | " << host::Printable(row) << "\n";
+    }
+}
+
+int Survey(const host::Calibset& calibset, const std::optional<std::string>& onlyModule, std::ostream& out)
+{
+    host::Host session;
+    session.calibset = calibset;
+    session.trace = [&out](const std::string& line)
+    {
+        if (line.rfind("message box", 0) == 0 || line.rfind("dialog", 0) == 0 ||
+            line.rfind("problem", 0) == 0)
+            out << "  " << line << "\n";
+    };
+    std::vector<std::string> names = ModulesToSurvey(session, onlyModule);
+    if (names.empty())
+    {
+        out << "no module library was found in " << session.Bin().string() << "\n";
+        return 0;
+    }
+    int status = 0;
+    for (const std::string& name : names)
+    {
+        host::Module* module = nullptr;
+        try
+        {
+            module = &session.Load(InfoFor(calibset, name), session.Bin() / (name + ".so"));
+        }
+        catch (const std::exception& error)
+        {
+            out << name << ": " << error.what() << "\n";
+            status = 2;
+            continue;
+        }
+        if (!module->Has(module->Info().handshake))
+        {
+            out << name << ": no handshake export " << module->Info().handshake << "\n";
+            status = 2;
+            continue;
+        }
+        host::HandshakeAnswer answer = module->Handshake();
+        out << name << ": version " << Hex(answer.version) << " language " << answer.language << "\n";
+        if (!OpenAndSave(*module, calibset, out) && status == 0)
+            status = 1;
+        session.Unload(name);
+    }
+    session.Finish(); // its problems went to the transcript as they were found
+    return status;
+}
+
+} // namespace sim

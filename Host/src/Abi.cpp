@@ -1,0 +1,114 @@
+#include "host/Abi.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace host
+{
+
+namespace
+{
+
+constexpr std::pair<int32_t, const char*> kNames[] = {
+    {ACT_GET_HOST_VERSION, "ACT_GET_HOST_VERSION"},
+    {ACT_GET_HOST_LANGUAGE, "ACT_GET_HOST_LANGUAGE"},
+    {ACT_GET_INSTANCE_LEVEL, "ACT_GET_INSTANCE_LEVEL"},
+    {ACT_GET_ACCESS_LEVEL, "ACT_GET_ACCESS_LEVEL"},
+    {ACT_GET_CONNECTION_STATE, "ACT_GET_CONNECTION_STATE"},
+    {ACT_GET_MACHINE_NAME, "ACT_GET_MACHINE_NAME"},
+    {ACT_GET_TIME_MS, "ACT_GET_TIME_MS"},
+    {ACT_REGISTER_MODULE, "ACT_REGISTER_MODULE"},
+    {ACT_SET_SAVE_STATUS, "ACT_SET_SAVE_STATUS"},
+    {ACT_GET_CURRENT_TEXT_SLOT, "ACT_GET_CURRENT_TEXT_SLOT"},
+    {ACT_GET_TEXT_SLOTS, "ACT_GET_TEXT_SLOTS"},
+    {ACT_GET_NAME_LIST, "ACT_GET_NAME_LIST"},
+    {ACT_READ_USER_VALUE, "ACT_READ_USER_VALUE"},
+    {ACT_QUERY_SUP_ITEM, "ACT_QUERY_SUP_ITEM"},
+    {ACT_END_ACTION, "ACT_END_ACTION"},
+    {ACT_ENABLE_SUP_ITEM, "ACT_ENABLE_SUP_ITEM"},
+    {ACT_GET_ACTION_TITLE, "ACT_GET_ACTION_TITLE"},
+    {ACT_GET_ACTION_TARGET, "ACT_GET_ACTION_TARGET"},
+    {ACT_QUERY_FNC_ITEM, "ACT_QUERY_FNC_ITEM"},
+    {ACT_ENABLE_FNC_ITEM, "ACT_ENABLE_FNC_ITEM"},
+    {ACT_GET_VARIABLE_ID, "ACT_GET_VARIABLE_ID"},
+    {ACT_GET_VARIABLE_KIND, "ACT_GET_VARIABLE_KIND"},
+    {ACT_GET_VARIABLE_NAME, "ACT_GET_VARIABLE_NAME"},
+    {ACT_GET_VARIABLE_FLAGS, "ACT_GET_VARIABLE_FLAGS"},
+    {ACT_SET_ERROR_MARK, "ACT_SET_ERROR_MARK"},
+    {ACT_GET_VAR_ATTR_10, "ACT_GET_VAR_ATTR_10"},
+    {ACT_GET_VAR_ATTR_12, "ACT_GET_VAR_ATTR_12"},
+    {ACT_GET_ACTIVE_FLAG, "ACT_GET_ACTIVE_FLAG"},
+    {ACT_SET_ACTIVE_FLAG, "ACT_SET_ACTIVE_FLAG"},
+    {ACT_GET_CHANGED_FLAG, "ACT_GET_CHANGED_FLAG"},
+    {ACT_GET_SYNC_FLAG_A, "ACT_GET_SYNC_FLAG_A"},
+    {ACT_GET_SYNC_FLAG_B, "ACT_GET_SYNC_FLAG_B"},
+    {ACT_GET_VAR_ATTR_25, "ACT_GET_VAR_ATTR_25"},
+    {ACT_GET_VALUE_RANGE, "ACT_GET_VALUE_RANGE"},
+    {ACT_GET_VAR_ATTR_27, "ACT_GET_VAR_ATTR_27"},
+    {ACT_GET_VAR_ATTR_28, "ACT_GET_VAR_ATTR_28"},
+    {ACT_READ_VALUE, "ACT_READ_VALUE"},
+    {ACT_GET_ELEMENT_TEXT, "ACT_GET_ELEMENT_TEXT"},
+    {ACT_WRITE_VALUE, "ACT_WRITE_VALUE"},
+    {ACT_GET_TRANSFER_ERROR_TEXT, "ACT_GET_TRANSFER_ERROR_TEXT"},
+    {ACT_GET_TRANSFER_ERROR, "ACT_GET_TRANSFER_ERROR"},
+    {ACT_SET_STATE_FLAG, "ACT_SET_STATE_FLAG"},
+    {ACT_FORMAT_VALUE, "ACT_FORMAT_VALUE"},
+    {ACT_REFRESH_ITEM, "ACT_REFRESH_ITEM"},
+    {ACT_REFRESH_VALUE, "ACT_REFRESH_VALUE"},
+    {ACT_GET_STATE_FLAG, "ACT_GET_STATE_FLAG"},
+    {ACT_GET_VARIABLE_TEXT, "ACT_GET_VARIABLE_TEXT"},
+    {ACT_GET_VALUE_TEXT, "ACT_GET_VALUE_TEXT"},
+    {ACT_SET_VARIABLE_TEXT, "ACT_SET_VARIABLE_TEXT"},
+    {ACT_GET_MAP_INPUTS, "ACT_GET_MAP_INPUTS"},
+    {ACT_GET_CATEGORY_MASK, "ACT_GET_CATEGORY_MASK"},
+    {ACT_TRANSMIT, "ACT_TRANSMIT"},
+    {ACT_EDIT_MAP, "ACT_EDIT_MAP"},
+    {ACT_GET_MAP_AXIS1_VAR, "ACT_GET_MAP_AXIS1_VAR"},
+    {ACT_SET_MAP_VERTICAL_INPUT, "ACT_SET_MAP_VERTICAL_INPUT"},
+    {ACT_GET_MAP_AXIS2_VAR, "ACT_GET_MAP_AXIS2_VAR"},
+    {ACT_SET_MAP_HORIZONTAL_INPUT, "ACT_SET_MAP_HORIZONTAL_INPUT"},
+    {ACT_GET_MAP_ALT_FLAG, "ACT_GET_MAP_ALT_FLAG"},
+    {ACT_READ_ALT_TABLE, "ACT_READ_ALT_TABLE"},
+    {ACT_GET_MAP_AXIS1_VAR_ALT, "ACT_GET_MAP_AXIS1_VAR_ALT"},
+    {ACT_GET_MAP_AXIS2_VAR_ALT, "ACT_GET_MAP_AXIS2_VAR_ALT"},
+    {ACT_GET_TEXTS_A, "ACT_GET_TEXTS_A"},
+    {ACT_GET_TEXTS_B, "ACT_GET_TEXTS_B"},
+    {ACT_SET_TEXTS_A, "ACT_SET_TEXTS_A"},
+    {ACT_SET_TEXTS_B, "ACT_SET_TEXTS_B"},
+    {ACT_SET_TEXTS_ALL, "ACT_SET_TEXTS_ALL"},
+    {ACT_SET_VALUE_TEXTS, "ACT_SET_VALUE_TEXTS"},
+    {ACT_CLEAR_VALUE_TEXTS, "ACT_CLEAR_VALUE_TEXTS"},
+};
+
+} // namespace
+
+std::string RequestName(int32_t code)
+{
+    for (const auto& [value, name] : kNames)
+        if (value == code)
+            return name;
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(code));
+    return text;
+}
+
+bool ParseRequestCode(const std::string& text, int32_t& code)
+{
+    for (const auto& [value, name] : kNames)
+        if (text == name)
+        {
+            code = value;
+            return true;
+        }
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    long long number = std::strtoll(text.c_str(), &end, 0);
+    if (*end != '\0' || number < INT32_MIN || number > UINT32_MAX)
+        return false;
+    code = static_cast<int32_t>(number);
+    return true;
+}
+
+} // namespace host

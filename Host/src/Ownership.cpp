@@ -1,0 +1,94 @@
+#include "host/Ownership.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace host
+{
+
+Ownership::Ownership()
+{
+    plat::SetHostMemoryObserver(this);
+}
+
+Ownership::~Ownership()
+{
+    plat::SetHostMemoryObserver(nullptr);
+}
+
+void* Ownership::AllocateReply(size_t bytes, const std::string& what)
+{
+    pending_ = &what;
+    void* ptr = plat::HostAlloc(bytes);
+    pending_ = nullptr;
+    return ptr;
+}
+
+void Ownership::Dispose(void* ptr, const std::string& what)
+{
+    auto it = live_.find(ptr);
+    if (it != live_.end())
+        it->second.what = what;
+    plat::HostFree(ptr);
+}
+
+size_t Ownership::SizeOf(const void* ptr) const
+{
+    auto it = live_.find(ptr);
+    return it == live_.end() ? 0 : it->second.bytes;
+}
+
+void Ownership::Allocated(void* ptr, size_t bytes)
+{
+    freed_.erase(ptr);
+    live_[ptr] = Live{bytes, ++sequence_, pending_ ? *pending_ : std::string()};
+}
+
+// A second free cannot be undone once the platform goes on to release the block: say what it
+// was and stop, before the heap is corrupted.
+void Ownership::Freed(void* ptr)
+{
+    auto it = live_.find(ptr);
+    if (it != live_.end())
+    {
+        freed_[ptr] = Describe(it->second);
+        live_.erase(it);
+        return;
+    }
+    auto previous = freed_.find(ptr);
+    if (previous == freed_.end())
+        return;
+    std::fprintf(stderr, "host: %s freed twice\n", previous->second.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string Ownership::Describe(const Live& live) const
+{
+    if (!live.what.empty())
+        return live.what;
+    return "block of " + std::to_string(live.bytes) + " bytes allocated by the module";
+}
+
+std::vector<std::string> Ownership::Unreleased(uint64_t mark, const std::string& during,
+                                               const void* handedOver)
+{
+    std::map<uint64_t, const void*> held;
+    for (const auto& [ptr, live] : live_)
+        if (live.sequence > mark && ptr != handedOver)
+            held.emplace(live.sequence, ptr);
+    std::vector<std::string> faults;
+    for (const auto& [sequence, ptr] : held)
+    {
+        faults.push_back(Describe(live_.at(ptr)) + " not freed by the end of " + during);
+        plat::HostFree(const_cast<void*>(ptr));
+    }
+    return faults;
+}
+
+std::vector<std::string> Ownership::Reclaim()
+{
+    return Unreleased(0, "the session");
+}
+
+} // namespace host

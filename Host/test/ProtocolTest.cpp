@@ -1,0 +1,152 @@
+#include "Support.h"
+
+#include <plat/Constants.h>
+
+#include <gmock/gmock.h>
+
+using namespace host;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace host::test
+{
+namespace
+{
+
+// Each request as "EXPORT CODE", the way the protocol order is asserted.
+std::vector<std::string> Steps(const RequestLog& log)
+{
+    std::vector<std::string> steps;
+    for (const Request& request : log.All())
+        steps.push_back(request.exportName + " " + RequestName(request.code));
+    return steps;
+}
+
+class ProtocolTest : public FixtureTest
+{
+protected:
+    void SetUp() override
+    {
+        FixtureTest::SetUp();
+        host.calibset.Add(Object::Of("TAB", 1, Sized16({1})));
+        host.calibset.Add(Object::Of("N", 2, 0));
+        host.log.Clear();
+    }
+};
+
+TEST_F(ProtocolTest, ReplyNeverFreedIsReported)
+{
+    fixture->Call("LEAKSETFIX", 8, "TAB");
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("reply of ACT_READ_VALUE 'TAB'")));
+}
+
+TEST_F(ProtocolTest, PayloadOfAFailedRequestNeverFreedIsReported)
+{
+    fixture->Call("DROPSETFIX", 8, "NOPE");
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("4 bytes allocated by the module not freed by the end of "
+                                      "HostFixture DROPSETFIX")));
+}
+
+using ProtocolDeathTest = ProtocolTest;
+
+TEST_F(ProtocolDeathTest, ReplyFreedTwiceStopsWithItsName)
+{
+    EXPECT_DEATH(fixture->Call("DBLSETFIX", 8, "TAB"), "reply of ACT_READ_VALUE 'TAB'.* freed twice");
+}
+
+TEST_F(ProtocolDeathTest, PayloadKeptByTheHostAndFreedAgainStopsWithItsName)
+{
+    EXPECT_DEATH(fixture->Call("KEEPSETFIX", 8, "N"), "payload of ACT_WRITE_VALUE 'N'.* freed twice");
+}
+
+TEST_F(ProtocolTest, EchoArrivesInsideTheWriteAfterTheExportOrNever)
+{
+    fixture->Watch("N", "VALSETFIX");
+    const std::pair<Echo, std::vector<std::string>> cases[] = {
+        {Echo::InsideWrite,
+         {"WRTSETFIX ACT_WRITE_VALUE", "VALSETFIX ACT_GET_CHANGED_FLAG", "WRTSETFIX ACT_GET_TIME_MS"}},
+        {Echo::AfterExport,
+         {"WRTSETFIX ACT_WRITE_VALUE", "WRTSETFIX ACT_GET_TIME_MS", "VALSETFIX ACT_GET_CHANGED_FLAG"}},
+        {Echo::Never, {"WRTSETFIX ACT_WRITE_VALUE", "WRTSETFIX ACT_GET_TIME_MS"}},
+    };
+    for (const auto& [echo, steps] : cases)
+    {
+        fixture->echo = echo;
+        host.log.Clear();
+        fixture->Call("WRTSETFIX", 8, "N");
+        EXPECT_EQ(Steps(host.log), steps);
+    }
+    EXPECT_EQ(std::get<int32_t>(host.calibset.At("N").value), 7);
+}
+
+TEST_F(ProtocolTest, HostSideChangeNotifiesWatchersAtOnce)
+{
+    fixture->Watch("N", "VALSETFIX");
+    host.ChangeObject(8, "N", 5);
+    EXPECT_THAT(Steps(host.log), ElementsAre("VALSETFIX ACT_GET_CHANGED_FLAG"));
+    EXPECT_EQ(host.log.All()[0].reply, Block::Int(1));
+}
+
+TEST_F(ProtocolTest, TransmissionIsAnsweredThenTheActionCancelledAfterItsEnd)
+{
+    fixture->Call("DEBSETFIX", 8, "TAB");
+    EXPECT_THAT(Steps(host.log), ElementsAre("DEBSETFIX ACT_TRANSMIT", "FEMSETFIX ACT_END_ACTION",
+                                             "RSTSETFIX ACT_REFRESH_ITEM"));
+    ASSERT_EQ(host.Transmissions().size(), 1u);
+    EXPECT_EQ(host.Transmissions()[0].mode, -1);
+}
+
+TEST_F(ProtocolTest, TransferErrorIsAnsweredWithTheErrorExport)
+{
+    host.calibset.At("TAB").transferError = 1;
+    fixture->Call("DEBSETFIX", 8, "TAB");
+    EXPECT_THAT(Steps(host.log), ElementsAre("DEBSETFIX ACT_TRANSMIT", "ERRSETFIX ACT_GET_TRANSFER_ERROR",
+                                             "ERRSETFIX ACT_END_ACTION", "RSTSETFIX ACT_REFRESH_ITEM"));
+}
+
+TEST_F(ProtocolTest, HostThatNeverCancelsAndTestThatAnswersTransmissions)
+{
+    fixture->cancelAfterEndAction = false;
+    fixture->transmitAnswer = TransmitAnswer::Manual;
+    fixture->Call("DEBSETFIX", 8, "TAB");
+    EXPECT_THAT(Steps(host.log), ElementsAre("DEBSETFIX ACT_TRANSMIT"));
+    fixture->Call("FEMSETFIX", 8, "TAB");
+    EXPECT_THAT(Steps(host.log), ElementsAre("DEBSETFIX ACT_TRANSMIT", "FEMSETFIX ACT_END_ACTION"));
+}
+
+TEST_F(ProtocolTest, EndOfAnActionNeverBegunIsNotCancelled)
+{
+    fixture->Call("FEMSETFIX", 8, "OTHER");
+    EXPECT_THAT(Steps(host.log), ElementsAre("FEMSETFIX ACT_END_ACTION"));
+}
+
+TEST_F(ProtocolTest, MessageBoxIsAnsweredAndTheHostMayCallWhileItIsOpen)
+{
+    host.user.QueueAnswer(plat::IDYES, [&] { fixture->Call("RSTSETFIX", 8, "WHILE"); });
+    fixture->Call("MSGSETFIX", 8);
+    EXPECT_THAT(Steps(host.log), ElementsAre("RSTSETFIX ACT_REFRESH_ITEM", "MSGSETFIX ACT_REFRESH_ITEM"));
+    ASSERT_EQ(host.user.messageBoxes.size(), 1u);
+    EXPECT_EQ(host.user.messageBoxes[0].request.text, L"MACHINE\nContinue?");
+    EXPECT_EQ(IconName(host.user.messageBoxes[0].request.style), "question");
+}
+
+TEST_F(ProtocolTest, UnscriptedMessageBoxTakesItsDefaultAndUnusedStepsAreReported)
+{
+    fixture->Call("MSGSETFIX", 8);
+    EXPECT_EQ(host.log.Of(ACT_REFRESH_ITEM, "YES").size(), 1u); // Yes is the default button
+    host.user.QueueAnswer(plat::IDNO);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("1 scripted message box answer(s) never used")));
+}
+
+TEST_F(ProtocolTest, SaveVerdictFollowsTheModule)
+{
+    EXPECT_TRUE(fixture->Save(8, "TAB"));
+    host.calibset.At("TAB").value = Sized16({0});
+    EXPECT_FALSE(fixture->Save(8, "TAB"));
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+} // namespace
+} // namespace host::test

@@ -1,0 +1,255 @@
+#include "plat/ComboBox.h"
+
+#include "WindowSystem.h"
+#include "plat/Notifications.h"
+#include "plat/Text.h"
+
+namespace plat
+{
+
+ComboBox::ComboBox(int id, uint32_t style, std::wstring text)
+    : Window(WindowKind::ComboBox, id, style, std::move(text))
+{
+}
+
+bool ComboBox::HasEdit() const
+{
+    const uint32_t type = GetStyle() & 0x3;
+    return type == 1 || type == CBS_DROPDOWN;
+}
+
+void ComboBox::ResetContent()
+{
+    entries_.clear();
+    selection_ = -1;
+    editText_.clear();
+    Invalidate();
+}
+
+int ComboBox::AddString(const std::wstring& text)
+{
+    entries_.push_back({text, 0});
+    Invalidate();
+    return GetCount() - 1;
+}
+
+int ComboBox::InsertString(int index, const std::wstring& text)
+{
+    if (index == -1)
+        return AddString(text);
+    if (index < 0 || index > GetCount())
+        return CB_ERR;
+    entries_.insert(entries_.begin() + index, Entry{text, 0});
+    if (selection_ >= index)
+        ++selection_;
+    Invalidate();
+    return index;
+}
+
+int ComboBox::DeleteString(int index)
+{
+    if (!Valid(index))
+        return CB_ERR;
+    entries_.erase(entries_.begin() + index);
+    if (selection_ == index)
+        selection_ = -1;
+    else if (selection_ > index)
+        --selection_;
+    Invalidate();
+    return GetCount();
+}
+
+std::wstring ComboBox::GetLBText(int index) const
+{
+    return Valid(index) ? entries_[index].text : std::wstring();
+}
+
+int ComboBox::SetItemData(int index, uintptr_t data)
+{
+    if (!Valid(index))
+        return CB_ERR;
+    entries_[index].data = data;
+    return 0;
+}
+
+uintptr_t ComboBox::GetItemData(int index) const
+{
+    return Valid(index) ? entries_[index].data : static_cast<uintptr_t>(CB_ERR);
+}
+
+int ComboBox::SetCurSel(int index)
+{
+    Invalidate();
+    if (!Valid(index))
+    {
+        selection_ = -1;
+        if (HasEdit())
+            editText_.clear();
+        return CB_ERR;
+    }
+    selection_ = index;
+    if (HasEdit())
+        editText_ = entries_[index].text;
+    return index;
+}
+
+int ComboBox::FindStringExact(int start, const std::wstring& text) const
+{
+    const int count = GetCount();
+    const std::wstring wanted = ToUpper(text);
+    for (int step = 1; step <= count; ++step)
+    {
+        const int i = ((start < 0 ? -1 : start) + step) % count;
+        if (ToUpper(entries_[i].text) == wanted)
+            return i;
+    }
+    return CB_ERR;
+}
+
+int ComboBox::SelectString(int start, const std::wstring& text)
+{
+    const int count = GetCount();
+    const std::wstring prefix = ToUpper(text);
+    for (int step = 1; step <= count; ++step)
+    {
+        const int i = ((start < 0 ? -1 : start) + step) % count;
+        if (ToUpper(entries_[i].text).compare(0, prefix.size(), prefix) == 0)
+            return SetCurSel(i);
+    }
+    return CB_ERR;
+}
+
+void ComboBox::ShowDropDown(bool show)
+{
+    if (show == dropped_)
+        return;
+    dropped_ = show;
+    Send(show ? CBN_DROPDOWN : CBN_CLOSEUP);
+}
+
+std::wstring ComboBox::GetWindowText() const
+{
+    if (HasEdit())
+        return editText_;
+    return Valid(selection_) ? entries_[selection_].text : std::wstring();
+}
+
+void ComboBox::SetWindowText(const std::wstring& text)
+{
+    if (HasEdit())
+    {
+        editText_ = text;
+        Invalidate();
+        return;
+    }
+    const int found = FindStringExact(-1, text);
+    if (found != CB_ERR)
+        SetCurSel(found);
+}
+
+void ComboBox::OpenList()
+{
+    if (!dropped_)
+    {
+        dropped_ = true;
+        Send(CBN_DROPDOWN);
+    }
+}
+
+void ComboBox::PickEntry(int index)
+{
+    const auto life = LifeToken();
+    SetFocus();
+    if (*life)
+        OpenList();
+    if (!*life)
+        return;
+    if (!Valid(index))
+    {
+        CloseWithoutPick();
+        return;
+    }
+    if (index != selection_)
+    {
+        SetCurSel(index);
+        Send(CBN_SELCHANGE);
+        if (!*life)
+            return;
+    }
+    Send(CBN_SELENDOK);
+    if (!*life)
+        return;
+    dropped_ = false;
+    Send(CBN_CLOSEUP);
+}
+
+void ComboBox::CloseWithoutPick()
+{
+    const auto life = LifeToken();
+    SetFocus();
+    if (*life)
+        OpenList();
+    if (!*life)
+        return;
+    Send(CBN_SELENDCANCEL);
+    if (!*life)
+        return;
+    dropped_ = false;
+    Send(CBN_CLOSEUP);
+}
+
+void ComboBox::TypeText(const std::wstring& text)
+{
+    if (!HasEdit())
+        return;
+    const auto life = LifeToken();
+    SetFocus();
+    if (!*life)
+        return;
+    if (text.empty())
+    {
+        editText_.clear();
+        Send(CBN_EDITCHANGE);
+        return;
+    }
+    editText_.clear();
+    for (wchar_t c : text)
+    {
+        editText_ += c;
+        Invalidate();
+        Send(CBN_EDITCHANGE);
+        if (!*life)
+            return;
+    }
+}
+
+void ComboBox::FocusGained(Window*)
+{
+    Send(CBN_SETFOCUS);
+}
+
+void ComboBox::FocusLost(Window* next)
+{
+    const auto life = LifeToken();
+    if (dropped_)
+    {
+        Send(CBN_SELENDCANCEL);
+        if (!*life)
+            return;
+        dropped_ = false;
+        Send(CBN_CLOSEUP);
+        if (!*life)
+            return;
+    }
+    Send(CBN_KILLFOCUS, next);
+}
+
+void ComboBox::Send(uint32_t code, Window* other)
+{
+    Notification n;
+    n.code = code;
+    n.other = other;
+    detail::NotifyOwner(*this, n);
+}
+
+} // namespace plat
