@@ -41,13 +41,20 @@ int Check(const std::filesystem::path& file, const std::optional<std::string>& m
     return sim::Survey(calibset, module, std::cout);
 }
 
+// The demo shows refused saves as a matter of course; only a broken setup fails it.
+int Demo()
+{
+    const int status = Check(host::BinDir() / "examples" / "demo.json", std::nullopt);
+    return status == 1 ? 0 : status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "demo")
-        return args.size() <= 1 ? Check(host::BinDir() / "examples" / "demo.json", std::nullopt) : Usage();
+        return args.size() <= 1 ? Demo() : Usage();
     if (args[0] == "check" && args.size() == 2)
         return Check(args[1], std::nullopt);
     if (args[0] == "check" && args.size() == 4 && args[2] == "--module")
