@@ -79,8 +79,8 @@ public:
 
     // Modal run: IDOK, IDCANCEL, the code given to EndDialog, or -1 when the template is missing.
     int DoModal();
-    // Modeless pop-up: hidden and disabled until shown and enabled. False when the template is
-    // missing or the window exists already.
+    // Modeless pop-up owned by owner (else the constructor's parent): hidden and disabled until
+    // shown and enabled. False when the template is missing or the window exists already.
     bool Create(Window* owner = nullptr);
     // Child dialog placed in a parent window (a page): hidden until shown, enabled.
     bool CreateChild(Window* parent);

@@ -1,16 +1,12 @@
-#include "plat/Dialog.h"
-
+#include "DialogScope.h"
 #include "WindowSystem.h"
 #include "plat/Button.h"
 #include "plat/Constants.h"
 #include "plat/DataExchange.h"
 #include "plat/Edit.h"
-#include "plat/ModuleState.h"
 #include "plat/Notifications.h"
-#include "plat/User.h"
 
 #include <algorithm>
-#include <optional>
 #include <typeinfo>
 
 namespace plat
@@ -70,16 +66,6 @@ Dialog::~Dialog()
     TearDown();
 }
 
-template <class F>
-auto Dialog::InScope(F&& f) -> decltype(f())
-{
-    ModuleState* module = module_;
-    std::optional<ModuleScope> scope;
-    if (module)
-        scope.emplace(*module);
-    return f();
-}
-
 void Dialog::RunInModule(const std::function<void()>& f)
 {
     InScope(f);
@@ -110,159 +96,6 @@ void Dialog::AdoptControl(std::unique_ptr<Window> control)
 {
     AddChild(control.get());
     controls_.push_back(std::move(control));
-}
-
-bool Dialog::CreateWindowFor(Window* parent, Window* owner)
-{
-    if (exists_)
-        return false;
-    if (!InScope([this] { return BuildWindow(); }))
-    {
-        controls_.clear();
-        return false;
-    }
-    exists_ = true;
-    ending_ = false;
-    owner_ = owner;
-    if (parent)
-        parent->AddChild(this);
-    else
-        detail::AddTopLevel(this);
-    detail::AddOpenDialog(this);
-    const auto life = LifeToken();
-    MinMaxInfo limits = DefaultLimits();
-    SendGetMinMaxInfo(limits);
-    if (*life && exists_)
-        SendSize(GetRect().Width(), GetRect().Height());
-    return *life && exists_;
-}
-
-// The limits a window starts from before the dialog adjusts them: the desktop.
-MinMaxInfo Dialog::DefaultLimits()
-{
-    const Rect desktop = GetDesktopRect();
-    const Point size{desktop.Width(), desktop.Height()};
-    return {size, {0, 0}, {1, 1}, size};
-}
-
-void Dialog::SizeChanged(int width, int height)
-{
-    if (exists_)
-        SendSize(width, height);
-}
-
-bool Dialog::Initialise()
-{
-    return InScope([this] { return OnInitDialog(); });
-}
-
-int Dialog::DoModal()
-{
-    Window* owner = requestedParent_ ? requestedParent_->TopLevel() : nullptr;
-    if (!CreateWindowFor(nullptr, owner))
-        return -1;
-    Window* focusBefore = GetFocus();
-    const auto focusLife = focusBefore ? focusBefore->LifeToken() : nullptr;
-    const auto ownerLife = owner ? owner->LifeToken() : nullptr;
-    const bool disableOwner = owner && owner->IsWindowEnabled();
-    if (disableOwner)
-        owner->EnableWindow(false);
-    modalRunning_ = true;
-    ending_ = false;
-    result_ = IDCANCEL;
-    const bool focusDefault = Initialise();
-    if (!ending_ && exists_)
-        RunModal(focusDefault);
-    const int result = result_;
-    modalRunning_ = false;
-    ending_ = false;
-    ShowWindow(false);
-    if (disableOwner && *ownerLife)
-        owner->EnableWindow(true);
-    if (focusBefore && *focusLife)
-        focusBefore->SetFocus();
-    DestroyWindow();
-    return result;
-}
-
-// Shows the dialog, lets it paint and hands it to the user; with no user, or when the user
-// leaves it open, it ends with IDCANCEL.
-void Dialog::RunModal(bool focusDefault)
-{
-    ShowWindow(true);
-    enabled_ = true;
-    if (focusDefault)
-        if (Window* first = FirstFocusable())
-            first->SetFocus();
-    if (!ending_)
-        RunIdle();
-    User* user = CurrentUser();
-    if (user && !ending_ && exists_)
-        user->ActOnModal(*this);
-    if (!ending_)
-        EndDialog(IDCANCEL);
-}
-
-bool Dialog::Create(Window* owner)
-{
-    if (!CreateWindowFor(nullptr, owner ? owner->TopLevel() : nullptr))
-        return false;
-    shown_ = false;
-    enabled_ = false;
-    const auto life = LifeToken();
-    Initialise();
-    return *life && exists_;
-}
-
-bool Dialog::CreateChild(Window* parent)
-{
-    if (!parent || !CreateWindowFor(parent, nullptr))
-        return false;
-    shown_ = false;
-    enabled_ = true;
-    const auto life = LifeToken();
-    Initialise();
-    return *life && exists_;
-}
-
-void Dialog::EndDialog(int result)
-{
-    result_ = result;
-    if (modalRunning_)
-        ending_ = true;
-    else
-        ShowWindow(false);
-}
-
-void Dialog::DestroyWindow()
-{
-    if (!exists_)
-        return;
-    const auto life = LifeToken();
-    InScope([this] { OnDestroy(); });
-    if (!*life || !exists_)
-        return;
-    for (Window* child : std::vector<Window*>(Children()))
-        if (auto* page = dynamic_cast<Dialog*>(child))
-            page->DestroyWindow();
-    if (!*life || !exists_)
-        return;
-    TearDown();
-    InScope([this] { PostNcDestroy(); });
-}
-
-void Dialog::TearDown()
-{
-    exists_ = false;
-    shown_ = false;
-    controls_.clear();
-    standIns_.clear();
-    detail::RemoveOpenDialog(this);
-    detail::RemoveTopLevel(this);
-    if (GetParent())
-        GetParent()->RemoveChild(this);
-    detail::Forget(this);
-    owner_ = nullptr;
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -318,9 +151,13 @@ std::vector<Window*> Dialog::Controls() const
 
 Window* Dialog::StandIn(int id, std::unique_ptr<Window> made)
 {
+    const Window& wanted = *made;
     for (const auto& standIn : standIns_)
-        if (standIn->GetDlgCtrlID() == id && typeid(*standIn) == typeid(*made))
+    {
+        const Window& kept = *standIn;
+        if (kept.GetDlgCtrlID() == id && typeid(kept) == typeid(wanted))
             return standIn.get();
+    }
     standIns_.push_back(std::move(made));
     return standIns_.back().get();
 }
@@ -389,79 +226,6 @@ void Dialog::ScrollWindow(int dx, int dy)
         child->MoveWindow({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
     }
     Invalidate();
-}
-
-void Dialog::Map(uint32_t code, int id, NotifyHandler handler)
-{
-    map_[{code, id}] = std::move(handler);
-}
-
-intptr_t Dialog::SendNotify(Notification& n)
-{
-    return InScope(
-        [this, &n]() -> intptr_t
-        {
-            const auto entry = map_.find({n.code, n.id});
-            if (entry != map_.end())
-            {
-                const NotifyHandler handler = entry->second;
-                return handler(n);
-            }
-            if (n.code == BN_CLICKED && n.id == IDOK)
-                OnOK();
-            else if (n.code == BN_CLICKED && n.id == IDCANCEL)
-                OnCancel();
-            return 0;
-        });
-}
-
-void Dialog::SendCommand(int id, uint32_t code)
-{
-    Notification n;
-    n.code = code;
-    n.id = id;
-    n.from = GetDlgItem(id);
-    SendNotify(n);
-}
-
-bool Dialog::SendHelp(const HelpInfo& info)
-{
-    return InScope([this, &info] { return OnHelpInfo(info); });
-}
-
-void Dialog::SendMouseMove(Point client)
-{
-    InScope([this, client] { OnMouseMove(client); });
-}
-
-void Dialog::SendLButtonUp(Point client)
-{
-    InScope([this, client] { OnLButtonUp(client); });
-}
-
-void Dialog::SendSetFocus()
-{
-    InScope([this] { OnSetFocus(); });
-}
-
-void Dialog::SendSizing(int edge, Rect& rect)
-{
-    InScope([this, edge, &rect] { OnSizing(edge, rect); });
-}
-
-void Dialog::SendSize(int width, int height)
-{
-    InScope([this, width, height] { OnSize(width, height); });
-}
-
-void Dialog::SendVScroll(int code, int pos)
-{
-    InScope([this, code, pos] { OnVScroll(code, pos); });
-}
-
-void Dialog::SendGetMinMaxInfo(MinMaxInfo& info)
-{
-    InScope([this, &info] { OnGetMinMaxInfo(info); });
 }
 
 } // namespace plat

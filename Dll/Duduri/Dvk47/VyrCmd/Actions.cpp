@@ -76,7 +76,7 @@ ActionOutcome RunEditDialog(CCmdInstance& inst, EditDialog dialog)
     switch (dialog)
     {
     case EditDialog::Output:
-        return Run<CZorCalAffDialog>(inst, dialog, size_t{EditedIndex(inst)});
+        return Run<CZorCalAffDialog>(inst, dialog, EditedIndex(inst));
     case EditDialog::MapScale:
         return Run<CZorCalMapDialog>(inst, dialog, selector);
     case EditDialog::MotorPid:
@@ -84,7 +84,7 @@ ActionOutcome RunEditDialog(CCmdInstance& inst, EditDialog dialog)
     case EditDialog::RevCounter:
         break;
     }
-    return Run<CZorCalCtoDialog>(inst, dialog, size_t{EditedIndex(inst)});
+    return Run<CZorCalCtoDialog>(inst, dialog, EditedIndex(inst));
 }
 
 bool WriteEditedOutputs(CCmdInstance& inst, const EditedOutputs& edited)

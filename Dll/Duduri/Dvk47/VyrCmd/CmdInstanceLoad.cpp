@@ -32,6 +32,8 @@ bool CCmdInstance::ReadConfigurationTable(const std::string& name)
         !NameOf(*this, table->inputsTableId, inputsTableName) || !ReadInputsTable() ||
         !NameOf(*this, table->bankValueId, bankValueName) || !ReadBankValue())
         return false;
+    // The rule items belong with the outputs: both are made afresh here.
+    ClearOutputs();
     if (!LoadRuleItems(table->ruleTextId))
         return false;
     if (!LoadOutputs(*table))
@@ -46,7 +48,6 @@ bool CCmdInstance::ReadConfigurationTable(const std::string& name)
 
 bool CCmdInstance::LoadOutputs(const ConfigurationTable& table)
 {
-    ClearOutputs();
     const size_t count = table.rows.size();
     for (auto* names : {&configTableNames, &firstMapNames, &secondMapNames, &firstValueNames,
                         &secondValueNames, &descriptionNames})

@@ -1,7 +1,9 @@
 #include "CmdFixture.h"
 
+#include "CalAffDialog.h"
 #include "CalCtoDialog.h"
 
+#include <plat/ComboBox.h>
 #include <plat/Constants.h>
 #include <plat/DialogDriver.h>
 
@@ -150,6 +152,33 @@ TEST_F(ActionsTest, EndOfTransmissionOfAnotherObjectLeavesTheActionRunning)
     EXPECT_EQ(host.log.Count(ACT_END_ACTION), 0u);
     cmd->Call("FEMSETCMD", 8, TableName(0));
     EXPECT_THAT(EndActionsFrom("FEMSETCMD"), ElementsAre(kRevAction));
+}
+
+TEST_F(ActionsTest, ActionEndsOnceEveryWrittenOutputIsTransmitted)
+{
+    host.calibset.Doc(8).connection = 1;
+    // Twins whose pairing writes both records.
+    Build({{.allowed = kTwinCodes, .twin = 1}, {.allowed = kTwinCodes, .twin = 0}});
+    Open(8);
+    cmd->transmitAnswer = host::TransmitAnswer::Manual;
+    host.user.QueueDialog(
+        [](plat::DialogDriver& user)
+        {
+            auto* types = user.Control<plat::ComboBox>(IDC_PWM_TYPES);
+            ASSERT_NE(types, nullptr);
+            const int partner =
+                types->FindStringExact(-1, L"Motorised throttle twin positive asynchronous output (bank 1)");
+            ASSERT_GT(partner, 0);
+            user.PickComboEntry(IDC_PWM_TYPES, partner);
+            user.PressOk();
+        });
+    cmd->Call("DEBSETCMD", 8, kEditAction);
+
+    EXPECT_THAT(Transmitted(), ElementsAre(TableName(0) + " -1", TableName(1) + " -1"));
+    cmd->Call("FEMSETCMD", 8, TableName(1));
+    EXPECT_EQ(host.log.Count(ACT_END_ACTION), 0u);
+    cmd->Call("FEMSETCMD", 8, TableName(0));
+    EXPECT_THAT(EndActionsFrom("FEMSETCMD"), ElementsAre(kEditAction));
 }
 
 TEST_F(ActionsTest, TransmissionErrorShowsTheHostsTextAndEndsTheAction)

@@ -23,8 +23,8 @@ const std::wstring kThrottleSync = L"Motorised throttle twin positive synchronou
 const std::wstring kThrottleAsync = L"Motorised throttle twin positive asynchronous output (bank 1)";
 const std::wstring kValueError = L"MACHINE\nValue edition error.\nPlease, repeat again.";
 
-std::vector<uint16_t> FullRecord(uint16_t code, uint16_t mode, std::vector<uint16_t> inputs, uint16_t parameter,
-                                 uint16_t duration, uint16_t peak, uint16_t hold)
+std::vector<uint16_t> FullRecord(uint16_t code, uint16_t mode, std::vector<uint16_t> inputs,
+                                 uint16_t parameter, uint16_t duration, uint16_t peak, uint16_t hold)
 {
     std::vector<uint16_t> record{40, 4, 7, 9, 11, 13, code, mode};
     record.insert(record.end(), inputs.begin(), inputs.end());
@@ -58,16 +58,19 @@ protected:
 TEST_F(OutputDialogTest, CodeNotAllowedOpensUnusedWithItsWordsReset)
 {
     Build({OutputSpec{}});
-    host.calibset.At(TableName(0)).value = FullRecord(0x2800, 0x8001, {5, 6, 7, 8, 9, 10, 11, 12}, 100, 1, 2, 3);
+    host.calibset.At(TableName(0)).value =
+        FullRecord(0x2800, 0x8001, {5, 6, 7, 8, 9, 10, 11, 12}, 100, 1, 2, 3);
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        for (int combo : kTypeCombos)
-            EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
-        EXPECT_FALSE(Shown(dialog, kParameter));
-        EXPECT_FALSE(Shown(dialog, kInversion));
-        EXPECT_EQ(dialog.GetDlgItemText(kNote).rfind(L"This command is not used by the ECU", 0), 0u);
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            for (int combo : kTypeCombos)
+                EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
+            EXPECT_FALSE(Shown(dialog, kParameter));
+            EXPECT_FALSE(Shown(dialog, kInversion));
+            EXPECT_EQ(dialog.GetDlgItemText(kNote).rfind(L"This command is not used by the ECU", 0), 0u);
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x0001, 0, kNoInputs, 0, 0, 0, 0));
 }
@@ -76,22 +79,24 @@ TEST_F(OutputDialogTest, PickInOneComboResetsTheOthers)
 {
     Build({OutputSpec{0x2000, 0x8000, 100}});
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(SelectedText(dialog, kPwm), L"Programmable");
-        EXPECT_TRUE(Shown(dialog, kParameter));
-        ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
-        EXPECT_EQ(SelectedText(dialog, kOnOff), L"Fixed state");
-        for (int combo : {kPwm, kAngular, kSynchronous})
-            EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
-        EXPECT_FALSE(Shown(dialog, kParameter));
-        EXPECT_EQ(dialog.GetDlgItemText(kInversion), L"Output state to Ground");
-        ASSERT_TRUE(driver.PickComboEntry(kSynchronous, 1));
-        EXPECT_EQ(SelectedText(dialog, kOnOff), kNotUsed);
-        EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"Pulses # for 720\u00B0 engine cycle (1 - 8)");
-        ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
-        ASSERT_TRUE(driver.Click(kInversion));
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPwm), L"Programmable");
+            EXPECT_TRUE(Shown(dialog, kParameter));
+            ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
+            EXPECT_EQ(SelectedText(dialog, kOnOff), L"Fixed state");
+            for (int combo : {kPwm, kAngular, kSynchronous})
+                EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
+            EXPECT_FALSE(Shown(dialog, kParameter));
+            EXPECT_EQ(dialog.GetDlgItemText(kInversion), L"Output state to Ground");
+            ASSERT_TRUE(driver.PickComboEntry(kSynchronous, 1));
+            EXPECT_EQ(SelectedText(dialog, kOnOff), kNotUsed);
+            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"Pulses # for 720\u00B0 engine cycle (1 - 8)");
+            ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
+            ASSERT_TRUE(driver.Click(kInversion));
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     // Fixed state to ground; push-pull stays chosen, and the parameter of an ON/OFF code is 0.
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x1000, 0x8001, kNoInputs, 0, 0, 0, 0));
@@ -101,23 +106,25 @@ TEST_F(OutputDialogTest, ParameterOutsideItsBoundsKeepsTheDialogOpen)
 {
     Build({OutputSpec{0x2000, 0x8000, 100}});
     Open(kIndex);
-    QueueStep([this](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 10000)");
-        EXPECT_EQ(dialog.GetDlgItemText(kParameter), L"100");
-        for (const wchar_t* refused : {L"5", L"10001", L"70000"})
+    QueueStep(
+        [this](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            host.user.messageBoxes.clear();
-            ASSERT_TRUE(driver.Type(kParameter, refused));
+            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 10000)");
+            EXPECT_EQ(dialog.GetDlgItemText(kParameter), L"100");
+            for (const wchar_t* refused : {L"5", L"10001", L"70000"})
+            {
+                host.user.messageBoxes.clear();
+                ASSERT_TRUE(driver.Type(kParameter, refused));
+                driver.PressOk();
+                EXPECT_TRUE(driver.Open()) << refused;
+                ASSERT_EQ(Messages(), std::vector<std::wstring>{kValueError}) << refused;
+                EXPECT_EQ(host::IconName(host.user.messageBoxes[0].request.style), "error");
+                EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kParameter));
+            }
+            ASSERT_TRUE(driver.Type(kParameter, L"10000"));
             driver.PressOk();
-            EXPECT_TRUE(driver.Open()) << refused;
-            ASSERT_EQ(Messages(), std::vector<std::wstring>{kValueError}) << refused;
-            EXPECT_EQ(host::IconName(host.user.messageBoxes[0].request.style), "error");
-            EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kParameter));
-        }
-        ASSERT_TRUE(driver.Type(kParameter, L"10000"));
-        driver.PressOk();
-        EXPECT_FALSE(driver.Open());
-    });
+            EXPECT_FALSE(driver.Open());
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0))[16], 10000);
 }
@@ -128,14 +135,16 @@ TEST_F(OutputDialogTest, ParameterMustFitItsWord)
     host.calibset.userValues["MAX_CMDPREL"] = 100000;
     Build({OutputSpec{0x2000, 0x8000, 100}});
     Open(kIndex);
-    QueueStep([this](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 100000)");
-        ASSERT_TRUE(driver.Type(kParameter, L"70000"));
-        driver.PressOk();
-        EXPECT_EQ(Messages(), std::vector<std::wstring>{kValueError});
-        ASSERT_TRUE(driver.Type(kParameter, L"65535"));
-        driver.PressOk();
-    });
+    QueueStep(
+        [this](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 100000)");
+            ASSERT_TRUE(driver.Type(kParameter, L"70000"));
+            driver.PressOk();
+            EXPECT_EQ(Messages(), std::vector<std::wstring>{kValueError});
+            ASSERT_TRUE(driver.Type(kParameter, L"65535"));
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0))[16], 65535);
 }
@@ -144,19 +153,23 @@ TEST_F(OutputDialogTest, TwinFamiliesAreNotOfferedWhileTheTwinIsFaulty)
 {
     BuildTwins(0x1000, 0x2000, 5); // the twin's parameter is out of its bounds
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_THAT(ViewCombo(dialog, kOnOff).entries, ElementsAre(kNotUsed, L"Fixed state", L"Programmable",
-                                                                   L"Fuel pump FISA"));
-        EXPECT_THAT(ViewCombo(dialog, kPwm).entries, Not(Contains(kThrottleSync)));
-        EXPECT_THAT(ViewCombo(dialog, kAngular).entries, ElementsAre(kNotUsed, L"Programmable", L"Revcounter"));
-        EXPECT_THAT(ViewCombo(dialog, kSynchronous).entries, ElementsAre(kNotUsed, L"Programmable"));
-        driver.PressCancel();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_THAT(ViewCombo(dialog, kOnOff).entries,
+                        ElementsAre(kNotUsed, L"Fixed state", L"Programmable", L"Fuel pump FISA"));
+            EXPECT_THAT(ViewCombo(dialog, kPwm).entries, Not(Contains(kThrottleSync)));
+            EXPECT_THAT(ViewCombo(dialog, kAngular).entries,
+                        ElementsAre(kNotUsed, L"Programmable", L"Revcounter"));
+            EXPECT_THAT(ViewCombo(dialog, kSynchronous).entries, ElementsAre(kNotUsed, L"Programmable"));
+            driver.PressCancel();
+        });
     BeginEdit(DescriptionName(0));
     ASSERT_EQ(host.user.messageBoxes.size(), 1u);
-    EXPECT_EQ(Messages()[0], L"MACHINE\nThe configuration of the paired twin command is in error or has not been "
-                             L"received.\nThe twin commands configurations cannot be selected until the paired "
-                             L"command configuration is corrected.");
+    EXPECT_EQ(Messages()[0],
+              L"MACHINE\nThe configuration of the paired twin command is in error or has not been "
+              L"received.\nThe twin commands configurations cannot be selected until the paired "
+              L"command configuration is corrected.");
     EXPECT_EQ(host::IconName(host.user.messageBoxes[0].request.style), "warning");
     EXPECT_EQ(RecordWrites(), 0u);
 }
@@ -165,13 +178,16 @@ TEST_F(OutputDialogTest, TwinMasterOfAFaultyTwinOpensUnused)
 {
     BuildTwins(0x2800, 0x2000, 5);
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(SelectedText(dialog, kPwm), kNotUsed);
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPwm), kNotUsed);
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind(L"MACHINE\nThis output was configured as a twin command positive output", 0), 0u);
+    EXPECT_EQ(
+        Messages()[0].rfind(L"MACHINE\nThis output was configured as a twin command positive output", 0), 0u);
     EXPECT_EQ(Words16(TableName(0))[6], 0x0001);
     EXPECT_EQ(Words16(TableName(1))[6], 0x2000); // a faulty twin is never written
 }
@@ -180,26 +196,49 @@ TEST_F(OutputDialogTest, PartnerEntryPairsTheTwinAndMasterEntryFreesIt)
 {
     BuildTwins(0x0001, 0x0001);
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        const int master = IndexOf(dialog, kPwm, kThrottleSync);
-        ASSERT_GT(master, 0);
-        EXPECT_EQ(IndexOf(dialog, kPwm, kThrottleAsync), master + 1);
-        ASSERT_TRUE(driver.PickComboEntry(kPwm, master + 1));
-        EXPECT_TRUE(Checked(dialog, kPushPull));
-        EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled()); // the throttle needs push-pull
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            const int master = IndexOf(dialog, kPwm, kThrottleSync);
+            ASSERT_GT(master, 0);
+            EXPECT_EQ(IndexOf(dialog, kPwm, kThrottleAsync), master + 1);
+            ASSERT_TRUE(driver.PickComboEntry(kPwm, master + 1));
+            EXPECT_TRUE(Checked(dialog, kPushPull));
+            EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled()); // the throttle needs push-pull
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x2808, 0x8000, kNoInputs, 10, 0, 0, 0));
     EXPECT_EQ(Words16(TableName(1)), FullRecord(0x280C, 0x8000, kNoInputs, 10, 0, 0, 0));
 
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(SelectedText(dialog, kPwm), kThrottleAsync);
-        ASSERT_TRUE(driver.PickComboText(kPwm, kThrottleSync));
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPwm), kThrottleAsync);
+            ASSERT_TRUE(driver.PickComboText(kPwm, kThrottleSync));
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0))[6], 0x2808);
+    EXPECT_EQ(Words16(TableName(1)), FullRecord(0x0001, 0, kNoInputs, 0, 0, 0, 0));
+}
+
+// A negative twin code whose master is missing shows no entry: OK stores what the combos show,
+// never a pair the user did not pick.
+TEST_F(OutputDialogTest, NegativeCodeWithoutItsMasterOpensUnused)
+{
+    BuildTwins(0x280C, 0x0001);
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            for (int combo : kTypeCombos)
+                EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
+            EXPECT_TRUE(ViewCombo(dialog, kPwm).enabled);
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(0));
+    EXPECT_EQ(Words16(TableName(0))[6], 0x0001);
     EXPECT_EQ(Words16(TableName(1)), FullRecord(0x0001, 0, kNoInputs, 0, 0, 0, 0));
 }
 
@@ -208,17 +247,21 @@ TEST_F(OutputDialogTest, NegativeOutputOfATwinShowsItsPartOnly)
     BuildTwins(0x0001, 0x0001);
     host.calibset.At(TableName(0)).value = FullRecord(0x2808, 0x8000, kNoInputs, 10, 0, 0, 0);
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        const ComboView pwm = ViewCombo(dialog, kPwm);
-        EXPECT_THAT(pwm.entries, ElementsAre(L"Motorised throttle twin negative synchronous output (bank 1)"));
-        EXPECT_FALSE(pwm.enabled);
-        EXPECT_THAT(ViewCombo(dialog, kOnOff).entries, ElementsAre(kNotUsed));
-        EXPECT_FALSE(Shown(dialog, kParameter));
-        EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled());
-        EXPECT_EQ(dialog.GetDlgItemText(kNote).rfind(L"This command is the negative part of a twin command", 0),
-                  0u);
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            const ComboView pwm = ViewCombo(dialog, kPwm);
+            EXPECT_THAT(pwm.entries,
+                        ElementsAre(L"Motorised throttle twin negative synchronous output (bank 1)"));
+            EXPECT_FALSE(pwm.enabled);
+            EXPECT_THAT(ViewCombo(dialog, kOnOff).entries, ElementsAre(kNotUsed));
+            EXPECT_FALSE(Shown(dialog, kParameter));
+            EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled());
+            EXPECT_EQ(
+                dialog.GetDlgItemText(kNote).rfind(L"This command is the negative part of a twin command", 0),
+                0u);
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(1));
     EXPECT_EQ(RecordWrites(), 0u);
 }
@@ -228,11 +271,13 @@ TEST_F(OutputDialogTest, PeakAndHoldLevelsOpenOnTheirStep)
     Build({OutputSpec{}});
     host.calibset.At(TableName(0)).value = FullRecord(0x1001, 0x4000, kNoInputs, 0, 50, 150, 150);
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_TRUE(Checked(dialog, kPeakHold));
-        EXPECT_TRUE(dialog.GetDlgItem(kTuning)->IsWindowEnabled());
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_TRUE(Checked(dialog, kPeakHold));
+            EXPECT_TRUE(dialog.GetDlgItem(kTuning)->IsWindowEnabled());
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x1001, 0x4000, kNoInputs, 0, 50, 200, 200));
 }
@@ -242,16 +287,20 @@ TEST_F(OutputDialogTest, PeakAndHoldTuningWritesItsLevels)
     Build({OutputSpec{}});
     host.calibset.At(TableName(0)).value = FullRecord(0x1001, 0x4000, kNoInputs, 0, 50, 200, 300);
     Open(kIndex);
-    QueueStep([](plat::Dialog&, plat::DialogDriver& driver) {
-        ASSERT_TRUE(driver.Click(kTuning));
-        driver.PressOk();
-    });
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(dialog.GetWindowText(), L"Peak and hold device command MACHINE");
-        ASSERT_TRUE(driver.MoveTrackbar(1089, 0));  // no peak
-        ASSERT_TRUE(driver.MoveTrackbar(1099, 0));  // no hold regulation
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog&, plat::DialogDriver& driver)
+        {
+            ASSERT_TRUE(driver.Click(kTuning));
+            driver.PressOk();
+        });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(dialog.GetWindowText(), L"Peak and hold device command MACHINE");
+            ASSERT_TRUE(driver.MoveTrackbar(1089, 0)); // no peak
+            ASSERT_TRUE(driver.MoveTrackbar(1099, 0)); // no hold regulation
+            driver.PressOk();
+        });
     BeginEdit(DescriptionName(0));
     // With neither peak nor hold the command is an ON-OFF one: the mode is dropped.
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x1001, 0, kNoInputs, 0, 0, 0, 0));
@@ -263,11 +312,13 @@ TEST_F(OutputDialogTest, HelpFollowsTheControlAndTheOutput)
     noModes.modes = 0;
     Build({noModes});
     Open(kIndex);
-    QueueStep([](plat::Dialog&, plat::DialogDriver& driver) {
-        for (int id : {kPwm, kParameter, kInversion, kPushPull, kPeakHold, kNote})
-            driver.AskHelp(id, {30, 40});
-        driver.PressCancel();
-    });
+    QueueStep(
+        [](plat::Dialog&, plat::DialogDriver& driver)
+        {
+            for (int id : {kPwm, kParameter, kInversion, kPushPull, kPeakHold, kNote})
+                driver.AskHelp(id, {30, 40});
+            driver.PressCancel();
+        });
     BeginEdit(DescriptionName(0));
     const auto& popups = host.user.helpPopups;
     ASSERT_EQ(popups.size(), 3u); // no push-pull and no peak and hold on this output, no help on the note

@@ -29,32 +29,37 @@ TEST_F(RevCounterDialogTest, CountIsCutToItsBoundsAndWritten)
 {
     Build({OutputSpec{0x1000, 0x0001, 12}});
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(dialog.GetWindowText(), L"RPM counter configuration MACHINE");
-        EXPECT_EQ(dialog.GetDlgItemText(kGroup), L"Output 1");
-        const ComboView pulses = ViewCombo(dialog, kPulses);
-        EXPECT_THAT(pulses.entries, ElementsAre(L"01", L"02", L"03", L"04", L"05", L"06", L"07", L"08"));
-        EXPECT_EQ(pulses.selected, 7);
-        EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kPulses));
-        EXPECT_EQ(dialog.GetDlgItemText(kNote).rfind(L"This command is used to manage the rev-counter", 0), 0u);
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(dialog.GetWindowText(), L"RPM counter configuration MACHINE");
+            EXPECT_EQ(dialog.GetDlgItemText(kGroup), L"Output 1");
+            const ComboView pulses = ViewCombo(dialog, kPulses);
+            EXPECT_THAT(pulses.entries, ElementsAre(L"01", L"02", L"03", L"04", L"05", L"06", L"07", L"08"));
+            EXPECT_EQ(pulses.selected, 7);
+            EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kPulses));
+            EXPECT_EQ(
+                dialog.GetDlgItemText(kNote).rfind(L"This command is used to manage the rev-counter", 0), 0u);
+            driver.PressOk();
+        });
     BeginRevCounter(0);
     // The output's modes keep push-pull only; no map and no peak and hold for a rev counter.
     EXPECT_EQ(Words16(TableName(0)),
-              (std::vector<uint16_t>{40, 4, 7, 9, 11, 13, 0x3001, 0x8000, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF,
-                                     8, 0, 0, 0}));
+              (std::vector<uint16_t>{40, 4,      7, 9,      11, 13,     0x3001, 0x8000, 0, 0xFFFF,
+                                     0,  0xFFFF, 0, 0xFFFF, 0,  0xFFFF, 8,      0,      0, 0}));
 }
 
 TEST_F(RevCounterDialogTest, PickedCountIsStored)
 {
     Build({OutputSpec{0x3001, 0x8000, 2}});
     Open(kIndex);
-    QueueStep([](plat::Dialog& dialog, plat::DialogDriver& driver) {
-        EXPECT_EQ(SelectedText(dialog, kPulses), L"02");
-        ASSERT_TRUE(driver.PickComboText(kPulses, L"06"));
-        driver.PressOk();
-    });
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPulses), L"02");
+            ASSERT_TRUE(driver.PickComboText(kPulses, L"06"));
+            driver.PressOk();
+        });
     BeginRevCounter(0);
     EXPECT_EQ(Words16(TableName(0))[16], 6);
 }
@@ -62,8 +67,8 @@ TEST_F(RevCounterDialogTest, PickedCountIsStored)
 TEST_F(RevCounterDialogTest, SameCountOnARevCounterWritesNothing)
 {
     Build({OutputSpec{0x3001, 0x8000, 4}});
-    host.calibset.At(TableName(0)).value = std::vector<uint16_t>{40, 4, 7, 9, 11, 13, 0x3001, 0x8000, 0, 0xFFFF,
-                                                                 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 4, 0, 0, 0};
+    host.calibset.At(TableName(0)).value = std::vector<uint16_t>{
+        40, 4, 7, 9, 11, 13, 0x3001, 0x8000, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 4, 0, 0, 0};
     Open(kIndex);
     QueueStep([](plat::Dialog&, plat::DialogDriver& driver) { driver.PressOk(); });
     host.log.Clear();
@@ -86,8 +91,9 @@ TEST_F(RevCounterDialogTest, TwinHoldingATwinCodeRefusesTheSetting)
     host.log.Clear();
     BeginRevCounter(0);
     ASSERT_EQ(host.user.messageBoxes.size(), 1u);
-    EXPECT_EQ(Messages()[0], L"RPM counter configuration MACHINE\nThe command paired with the rev-counter output "
-                             L"does not allow to set the configuration.\nYou have first to unpair the twin command");
+    EXPECT_EQ(Messages()[0],
+              L"RPM counter configuration MACHINE\nThe command paired with the rev-counter output "
+              L"does not allow to set the configuration.\nYou have first to unpair the twin command");
     EXPECT_EQ(host::IconName(host.user.messageBoxes[0].request.style), "error");
     EXPECT_EQ(RecordWrites(), 0u);
     EXPECT_THAT(EndedActions(), ElementsAre("CTO_" + TableName(0)));
