@@ -95,6 +95,26 @@ TEST_F(ActionsTest, CancelDuringTheDialogEndsTheActionOnceAndWritesNothing)
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(ActionsTest, ChangeDuringTheDialogIsCheckedWhenTheActionEnds)
+{
+    Build({{}, {}});
+    cmd->Watch(TableName(1), "VALSETCMD");
+    Open(8);
+    const std::wstring fault = L"Parametric value out off limits";
+    std::vector<std::wstring> rowsDuringDialog;
+    host.user.QueueDialog(
+        [&](plat::DialogDriver& user)
+        {
+            host.ChangeObject(8, TableName(1), Record(0x2000, 0, 5));
+            rowsDuringDialog = ReportRows();
+            user.PressCancel();
+        });
+    cmd->Call("DEBSETCMD", 8, kEditAction);
+
+    EXPECT_THAT(rowsDuringDialog, ::testing::Not(::testing::Contains(fault)));
+    EXPECT_THAT(ReportRows(), ::testing::Contains(fault));
+}
+
 TEST_F(ActionsTest, OkBelowIndex8WritesTheRecordAndSendsNothing)
 {
     OpenOne(5);

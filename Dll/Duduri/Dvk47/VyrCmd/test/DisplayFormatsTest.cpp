@@ -80,7 +80,8 @@ TEST(DutyCycleAndPidTexts, FollowTheSelectorAndFlag)
     };
     for (const GainCase& c : cases)
     {
-        const std::string text = c.pid ? PidGainText(c.selector, c.value) : DutyCycleText(c.selector, c.value, c.flag);
+        const std::string text =
+            c.pid ? PidGainText(c.selector, c.value) : DutyCycleText(c.selector, c.value, c.flag);
         EXPECT_EQ(text, c.expected) << (c.pid ? "pid" : "duty") << " selector " << c.selector << " value "
                                     << std::hex << c.value;
     }

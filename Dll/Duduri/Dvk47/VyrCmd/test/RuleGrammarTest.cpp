@@ -73,9 +73,10 @@ TEST(RuleGrammar, EmptyTextGivesNoItems)
 TEST(RuleGrammar, TextsOutsideTheGrammarFailWithNoItems)
 {
     // After a good item too: a failure deletes every item made so far.
-    for (const char* text : {"FNC = F1", "CN0 = 1", "CN0 = 1 FOO = X", "CN0 = 1 FNC X", "CN0 = 1 FNC =",
-                             "CN5 = 1 DAT = D CN0 = 1 SUP = S CN1 = 2", "CN0 1 FNC = F", "CN0 = UNKNOWN FNC = F",
-                             "CN5 = 1 DAT = D CN0 = 1||2 FNC = F", "CN5 = 1 DAT = D CNJ = 1 FNC = F"})
+    for (const char* text :
+         {"FNC = F1", "CN0 = 1", "CN0 = 1 FOO = X", "CN0 = 1 FNC X",
+          "CN0 = 1 FNC =", "CN5 = 1 DAT = D CN0 = 1 SUP = S CN1 = 2", "CN0 1 FNC = F",
+          "CN0 = UNKNOWN FNC = F", "CN5 = 1 DAT = D CN0 = 1||2 FNC = F", "CN5 = 1 DAT = D CNJ = 1 FNC = F"})
     {
         RuleItems items;
         EXPECT_FALSE(Parse(text, items)) << text;
