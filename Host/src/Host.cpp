@@ -19,6 +19,7 @@ Host::Host(std::filesystem::path binDir) : binDir_(std::move(binDir))
     if (g_current)
         throw std::logic_error("only one host at a time");
     ownership_ = std::make_unique<Ownership>();
+    ownership_->report = [this](std::string problem) { AddProblem(std::move(problem)); };
     g_current = this;
     plat::SetUser(&user);
     mainWindow_ = std::make_unique<plat::Window>(plat::WindowKind::Custom, 0, 0u, L"Pelmora");
@@ -136,8 +137,21 @@ void Host::Invoke(Module& module, const std::string& exportName, int32_t index, 
     for (std::string& problem :
          ownership_->Unreleased(frame.mark, module.Name() + " " + exportName, handedOver))
         AddProblem(std::move(problem));
-    if (frames_.empty())
-        RunDeferred();
+    if (!frames_.empty())
+        return;
+    RunDeferred();
+    RunIdle(module.Name() + " " + exportName);
+}
+
+// Once the outermost export has returned, the host's message loop runs what the export left
+// pending and then goes idle: the paints it left (and their notifications) run, and what
+// their handlers allocate is checked as an export's would be.
+void Host::RunIdle(const std::string& after)
+{
+    uint64_t mark = ownership_->Mark();
+    plat::RunIdle();
+    for (std::string& problem : ownership_->Unreleased(mark, "the idle processing after " + after))
+        AddProblem(std::move(problem));
 }
 
 void Host::Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name)

@@ -1,8 +1,5 @@
 #include "host/Ownership.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace host
 {
 
@@ -44,23 +41,25 @@ void Ownership::Allocated(void* ptr, size_t bytes)
     live_[ptr] = Live{bytes, ++sequence_, pending_ ? *pending_ : std::string()};
 }
 
-// A second free cannot be undone once the platform goes on to release the block: say what it
-// was and stop, before the heap is corrupted.
+bool Ownership::Freeing(void* ptr)
+{
+    if (live_.count(ptr))
+        return true;
+    auto previous = freed_.find(ptr);
+    if (previous == freed_.end())
+        return true;
+    if (report)
+        report(previous->second + " freed twice");
+    return false;
+}
+
 void Ownership::Freed(void* ptr)
 {
     auto it = live_.find(ptr);
-    if (it != live_.end())
-    {
-        freed_[ptr] = Describe(it->second);
-        live_.erase(it);
+    if (it == live_.end())
         return;
-    }
-    auto previous = freed_.find(ptr);
-    if (previous == freed_.end())
-        return;
-    std::fprintf(stderr, "host: %s freed twice\n", previous->second.c_str());
-    std::fflush(stderr);
-    std::abort();
+    freed_[ptr] = Describe(it->second);
+    live_.erase(it);
 }
 
 std::string Ownership::Describe(const Live& live) const

@@ -2,6 +2,7 @@
 
 #include <plat/Constants.h>
 #include <plat/Dialog.h>
+#include <plat/Window.h>
 
 namespace host
 {
@@ -62,7 +63,10 @@ int ScriptedUser::AnswerMessageBox(const plat::MessageBoxRequest& request)
         Answer answer = std::move(answers_.front());
         answers_.pop_front();
         if (answer.meanwhile)
+        {
             answer.meanwhile();
+            plat::RunIdle();
+        }
         button = answer.button;
     }
     messageBoxes.push_back({request, button});

@@ -49,16 +49,13 @@ TEST_F(ProtocolTest, PayloadOfAFailedRequestNeverFreedIsReported)
                                       "HostFixture DROPSETFIX")));
 }
 
-using ProtocolDeathTest = ProtocolTest;
-
-TEST_F(ProtocolDeathTest, ReplyFreedTwiceStopsWithItsName)
+// The second free is refused, so the fault is a test failure and the heap stays sound.
+TEST_F(ProtocolTest, BlockFreedTwiceIsReportedByName)
 {
-    EXPECT_DEATH(fixture->Call("DBLSETFIX", 8, "TAB"), "reply of ACT_READ_VALUE 'TAB'.* freed twice");
-}
-
-TEST_F(ProtocolDeathTest, PayloadKeptByTheHostAndFreedAgainStopsWithItsName)
-{
-    EXPECT_DEATH(fixture->Call("KEEPSETFIX", 8, "N"), "payload of ACT_WRITE_VALUE 'N'.* freed twice");
+    fixture->Call("DBLSETFIX", 8, "TAB");
+    fixture->Call("KEEPSETFIX", 8, "N");
+    EXPECT_THAT(TakeProblems(), ElementsAre("reply of ACT_READ_VALUE 'TAB' (request 0) freed twice",
+                                            "payload of ACT_WRITE_VALUE 'N', kept by the host, freed twice"));
 }
 
 TEST_F(ProtocolTest, EchoArrivesInsideTheWriteAfterTheExportOrNever)

@@ -21,7 +21,11 @@ void* HostAlloc(std::size_t bytes)
 void HostFree(void* ptr) noexcept
 {
     if (ptr && g_observer)
+    {
+        if (!g_observer->Freeing(ptr))
+            return;
         g_observer->Freed(ptr);
+    }
     ::operator delete(ptr);
 }
 

@@ -3,6 +3,7 @@
 #include "plat/Constants.h"
 #include "plat/Record.h"
 #include "plat/User.h"
+#include "ui/WindowSystem.h"
 
 #include <vector>
 
@@ -55,6 +56,8 @@ int ShowMessageBox(const Window* owner, const std::wstring& text, const std::wst
     User* user = CurrentUser();
     if (!user)
         return DefaultButton(style);
+    // The box is modal: the window beneath it takes no input until it is answered.
+    detail::ModalHold hold(detail::ModalOwner(owner));
     const int answer = user->AnswerMessageBox(request);
     return HasButton(style, answer) ? answer : DefaultButton(style);
 }

@@ -23,6 +23,7 @@ inline constexpr uint32_t kProbeTemplate = 500;
 inline constexpr uint32_t kInnerTemplate = 501;
 inline constexpr uint32_t kPageOneTemplate = 510;
 inline constexpr uint32_t kPageTwoTemplate = 511;
+inline constexpr uint32_t kStartStateTemplate = 520;
 
 inline plat::ControlTemplate Control(int id, plat::ControlKind kind, std::wstring text = {},
                                      uint32_t style = 0)
@@ -54,6 +55,13 @@ inline const plat::ResourceBundle& Bundle()
         b.dialogs.push_back(
             {kPageOneTemplate, L"Shift", {Control(1064, K::Edit), Control(1065, K::Static, L"ms")}});
         b.dialogs.push_back({kPageTwoTemplate, L"Switch", {Control(1077, K::CheckBox, L"Cut")}});
+        b.dialogs.push_back(
+            {kStartStateTemplate,
+             L"Start",
+             {{.id = 40, .kind = K::ComboBox, .style = plat::CBS_DROPDOWNLIST, .hidden = true},
+              Control(30, K::Edit, L"", plat::WS_DISABLED),
+              Control(31, K::Edit),
+              Control(1, K::DefPushButton, L"OK")}});
         return b;
     }();
     return bundle;

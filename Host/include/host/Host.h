@@ -95,8 +95,9 @@ public:
     // ACTIONDLL's body.
     int32_t Handle(int32_t index, int32_t code, const char* name, HostBuffer* buffer);
 
-    // For Module: runs call as the export named, then the events it left for afterwards. call
-    // answers the block the export handed to the host (a display text, the handshake answer).
+    // For Module: runs call as the export named; after the outermost export, the events it left
+    // for afterwards, then the idle processing of a message loop (pending paints). call answers
+    // the block the export handed to the host (a display text, the handshake answer).
     void Invoke(Module& module, const std::string& exportName, int32_t index, const std::string& name,
                 const std::function<const void*()>& call);
     // For Module and the answers: ownership of the blocks crossing the boundary.
@@ -130,6 +131,7 @@ private:
     void NotifyWatchers(int32_t index, const std::string& name, bool ownWrite);
     void Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name);
     void RunDeferred();
+    void RunIdle(const std::string& after);
     Module* CurrentModule() const;
 
     std::filesystem::path binDir_;

@@ -2,11 +2,13 @@
 
 // Watches every block that crosses the boundary (plat::HostAlloc, plat::HostFree) and checks the
 // ownership rules: each reply the host hands out is freed by the module, each block a module
-// allocates during an export is handed over or freed by the export's end, nothing is freed twice.
+// allocates during an export is handed over or freed by the export's end, nothing is freed twice
+// (a second free is refused and reported, so it never reaches the allocator).
 
 #include <plat/Memory.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -40,7 +42,12 @@ public:
     // Every block still held, then freed.
     std::vector<std::string> Reclaim();
 
+    // Where a fault found while a block is freed goes (a block freed twice).
+    std::function<void(std::string)> report;
+
     void Allocated(void* ptr, size_t bytes) override;
+    // Refuses the free of a block already freed, reporting it by name.
+    bool Freeing(void* ptr) override;
     void Freed(void* ptr) override;
 
 private:

@@ -24,7 +24,8 @@ public:
     // exports while the dialog is open.
     using DialogStep = std::function<void(plat::DialogDriver&)>;
 
-    // The next message box is answered with button; meanwhile runs first, while it is open.
+    // The next message box is answered with button; meanwhile runs first, while it is open, and
+    // the box's message loop then goes idle (pending paints run).
     void QueueAnswer(int button, std::function<void()> meanwhile = {});
     // The next modal dialog is acted on by step; a dialog still open afterwards ends with Cancel.
     void QueueDialog(DialogStep step);

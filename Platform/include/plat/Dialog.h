@@ -78,6 +78,8 @@ public:
     Window* Owner() const { return owner_; }
 
     // Modal run: IDOK, IDCANCEL, the code given to EndDialog, or -1 when the template is missing.
+    // The owner is disabled for the run: the parent's top-level window, or for no parent (or the
+    // host's main window) the innermost modal dialog running, else the main window.
     int DoModal();
     // Modeless pop-up owned by owner (else the constructor's parent): hidden and disabled until
     // shown and enabled. False when the template is missing or the window exists already.

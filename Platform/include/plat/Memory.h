@@ -18,6 +18,14 @@ class HostMemoryObserver
 public:
     virtual ~HostMemoryObserver() = default;
     virtual void Allocated(void* ptr, std::size_t bytes) = 0;
+    // A checking hook, asked before a block is freed: false refuses the free, for a block the
+    // observer knows was freed already, so a double free is reported instead of reaching the
+    // allocator. Freed follows only when the free goes ahead.
+    virtual bool Freeing(void* ptr)
+    {
+        (void)ptr;
+        return true;
+    }
     virtual void Freed(void* ptr) = 0;
 };
 

@@ -35,40 +35,42 @@ struct ControlTemplate
     int id = 0;
     ControlKind kind = ControlKind::Static;
     uint32_t style = 0; // the style bits the dialogs test (CBS_DROPDOWNLIST, ES_NUMBER, ...)
-    std::wstring text;
+    std::wstring text{};
+    bool hidden = false; // created hidden, shown later by the dialog
 };
 
 struct DialogTemplate
 {
     uint32_t id = 0;
-    std::wstring caption;
-    std::vector<ControlTemplate> controls;
+    std::wstring caption{};
+    std::vector<ControlTemplate> controls{};
 };
 
 struct VersionInfo
 {
     // The fixed information's product version, most and least significant words.
-    std::optional<uint32_t> productVersionMS;
-    std::optional<uint32_t> productVersionLS;
+    std::optional<uint32_t> productVersionMS{};
+    std::optional<uint32_t> productVersionLS{};
     // "\VarFileInfo\Translation": language id in the low half, code page in the high half.
-    std::vector<uint32_t> translations;
+    std::vector<uint32_t> translations{};
 };
 
 struct BinaryResource
 {
-    std::string type; // "IMAGE", ...
+    std::string type{}; // "IMAGE", ...
     uint32_t id = 0;
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes{};
 };
 
 // What one library carries as resources: its string table, dialog templates, version
-// information (absent when the library has none) and binary resources.
+// information (absent when the library has none) and binary resources. Every member has a
+// default, so a designated initialiser names only what the library has.
 struct ResourceBundle
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings;
-    std::vector<DialogTemplate> dialogs;
-    std::optional<VersionInfo> version;
-    std::vector<BinaryResource> binaries;
+    std::vector<std::pair<uint32_t, std::wstring>> strings{};
+    std::vector<DialogTemplate> dialogs{};
+    std::optional<VersionInfo> version{};
+    std::vector<BinaryResource> binaries{};
 
     const std::wstring* FindString(uint32_t id) const;
     const DialogTemplate* FindDialog(uint32_t id) const;

@@ -85,6 +85,7 @@ bool Dialog::BuildWindow()
         const int height = HeightOf(control->Kind());
         control->MoveWindow({10, y, 10 + WidthOf(control->Kind()), y + height}, false);
         control->enabled_ = (t.style & WS_DISABLED) == 0;
+        control->shown_ = !t.hidden;
         y += height + 6;
         AdoptControl(std::move(control));
     }

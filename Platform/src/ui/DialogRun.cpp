@@ -53,15 +53,12 @@ bool Dialog::Initialise()
 
 int Dialog::DoModal()
 {
-    Window* owner = requestedParent_ ? requestedParent_->TopLevel() : nullptr;
+    Window* owner = detail::ModalOwner(requestedParent_);
     if (!CreateWindowFor(nullptr, owner))
         return -1;
     Window* focusBefore = GetFocus();
     const auto focusLife = focusBefore ? focusBefore->LifeToken() : nullptr;
-    const auto ownerLife = owner ? owner->LifeToken() : nullptr;
-    const bool disableOwner = owner && owner->IsWindowEnabled();
-    if (disableOwner)
-        owner->EnableWindow(false);
+    detail::ModalHold hold(owner);
     modalRunning_ = true;
     ending_ = false;
     result_ = IDCANCEL;
@@ -72,8 +69,7 @@ int Dialog::DoModal()
     modalRunning_ = false;
     ending_ = false;
     ShowWindow(false);
-    if (disableOwner && *ownerLife)
-        owner->EnableWindow(true);
+    hold.Release();
     if (focusBefore && *focusLife)
         focusBefore->SetFocus();
     DestroyWindow();

@@ -1,6 +1,9 @@
 #include "WindowSystem.h"
 
+#include "plat/MainWindow.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace plat
 {
@@ -56,6 +59,33 @@ intptr_t NotifyOwner(Window& control, Notification& n)
     n.id = control.GetDlgCtrlID();
     n.from = &control;
     return dialog->SendNotify(n);
+}
+
+Window* ModalOwner(const Window* requested)
+{
+    Window* top = requested ? const_cast<Window*>(requested)->TopLevel() : nullptr;
+    if (top && top != MainWindow())
+        return top;
+    for (Dialog* dialog : System().dialogs)
+        if (dialog->IsModalRunning())
+            return dialog;
+    return MainWindow();
+}
+
+ModalHold::ModalHold(Window* owner)
+{
+    if (!owner || !owner->IsWindowEnabled())
+        return;
+    owner_ = owner;
+    life_ = owner->LifeToken();
+    owner->EnableWindow(false);
+}
+
+void ModalHold::Release()
+{
+    Window* owner = std::exchange(owner_, nullptr);
+    if (owner && *life_)
+        owner->EnableWindow(true);
 }
 
 } // namespace detail

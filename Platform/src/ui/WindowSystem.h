@@ -42,4 +42,25 @@ inline intptr_t NotifyOwner(Window& control, uint32_t code)
 
 std::unique_ptr<Window> CreateControl(const ControlTemplate& control);
 
+// The window a modal run (a dialog or a message box) disables: the top-level window of the
+// owner asked for. For no owner or the host's main window it is the main window's last active
+// pop-up: the innermost modal dialog running, else the main window itself.
+Window* ModalOwner(const Window* requested);
+
+// A modal run's hold on its owner: disables it at construction; Release (or the end of the
+// hold) enables it again when it was enabled before and still exists.
+class ModalHold
+{
+public:
+    explicit ModalHold(Window* owner);
+    ~ModalHold() { Release(); }
+    ModalHold(const ModalHold&) = delete;
+    ModalHold& operator=(const ModalHold&) = delete;
+    void Release();
+
+private:
+    Window* owner_ = nullptr;
+    std::shared_ptr<const bool> life_;
+};
+
 } // namespace plat::detail

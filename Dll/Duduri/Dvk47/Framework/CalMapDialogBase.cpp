@@ -62,6 +62,7 @@ void CZorCalMapDialogBase::StoreInputId(std::vector<uint16_t>& table, size_t low
 
 bool CZorCalMapDialogBase::OnInitDialog()
 {
+    plat::Dialog::OnInitDialog();
     SetWindowText(caption_);
     CollectScaleCandidates();
     if (form_.verticalCombo != 0)

@@ -35,17 +35,18 @@ void CConfigInstance::RunSet(const std::string& name)
 {
     if (state & (STATE_LOADED | STATE_BUSY))
         return;
-    state = STATE_BUSY;
+    // An action still running from before a close keeps its bits: only its cancel clears them.
+    state = (state & ActionBits()) | STATE_BUSY;
     runName = name;
     ReadUserValues();
     if (LoadConfiguration())
     {
-        state = STATE_LOADED;
+        state = (state & ActionBits()) | STATE_LOADED;
         MakeReport(ReportCaption(), true);
         Check();
         return;
     }
-    state = STATE_LOAD_FAILED | STATE_BUSY;
+    state = (state & ActionBits()) | STATE_LOAD_FAILED | STATE_BUSY;
     Message(texts_.majorError, MB_ERROR);
     EndAction(*this, name);
     state &= ~STATE_BUSY;

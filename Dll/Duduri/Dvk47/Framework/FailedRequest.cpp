@@ -2,16 +2,13 @@
 
 #include "Framework/HostCall.h"
 #include "Framework/InstanceRequests.h"
+#include "Framework/MessageCaption.h"
 #include "Framework/ModuleApp.h"
 #include "Framework/TextLoad.h"
 
 #include "plat/Constants.h"
 #include "plat/MainWindow.h"
 #include "plat/MessageBox.h"
-#include "plat/ModuleState.h"
-#include "plat/Text.h"
-
-#include <filesystem>
 
 uint32_t FailedRequestTextId(const CModuleInstance& inst, int32_t code)
 {
@@ -48,25 +45,10 @@ void EndAction(CModuleInstance& inst, const std::string& name)
     FreeData(buffer);
 }
 
-namespace
-{
-
-// The caption of the module's message boxes: the library's name, as an application constructed
-// without a name of its own shows.
-std::wstring MessageCaption()
-{
-    const plat::ModuleState* state = plat::CurrentModuleState();
-    if (!state)
-        return {};
-    return plat::AnsiToWide(std::filesystem::path(state->Path()).stem().string());
-}
-
-} // namespace
-
 int ShowMachineMessage(CModuleInstance& inst, const std::wstring& text, uint32_t style)
 {
     const std::wstring message = GetMachineName(inst) + L"\n" + text;
-    return plat::ShowMessageBox(plat::MainWindow(), message, MessageCaption(), style);
+    return plat::ShowMessageBox(plat::MainWindow(), message, MessageBoxCaption(), style);
 }
 
 int ShowMachineMessage(CModuleInstance& inst, uint32_t textId, uint32_t style)

@@ -5,6 +5,7 @@
 #include "DialogTexts.h"
 #include "ScaleInputWords.h"
 
+#include "Framework/MessageCaption.h"
 #include "Framework/TextLoad.h"
 #include "Framework/VariableRequests.h"
 
@@ -14,12 +15,10 @@
 #include "plat/Format.h"
 #include "plat/MainWindow.h"
 #include "plat/MessageBox.h"
-#include "plat/ModuleState.h"
 #include "plat/ParseInt.h"
 #include "plat/Text.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 using namespace vyrcmd;
@@ -29,17 +28,6 @@ namespace
 
 constexpr uint16_t kRevCounterCode = 0x3001;
 constexpr uint32_t kKeptModes = MODE_PUSH_PULL | MODE_PUSH_PULL_FIXED | MODE_PEAK_HOLD_FIXED;
-
-// The module's message box caption, as every message of the library shows it.
-std::wstring ModuleCaption()
-{
-    const plat::ModuleState* state = plat::CurrentModuleState();
-    if (!state)
-    {
-        return {};
-    }
-    return plat::AnsiToWide(std::filesystem::path(state->Path()).stem().string());
-}
 
 } // namespace
 
@@ -76,7 +64,7 @@ bool CZorCalCtoDialog::OnInitDialog()
     if (TwinForbidsSetting())
     {
         plat::ShowMessageBox(plat::MainWindow(), caption_ + L"\n" + LoadTextW(IDS_REV_COUNTER_TWIN_PAIRED),
-                             ModuleCaption(), plat::MB_OK | plat::MB_ICONERROR);
+                             MessageBoxCaption(), plat::MB_OK | plat::MB_ICONERROR);
         EndDialog(plat::IDCANCEL);
         return true;
     }

@@ -38,8 +38,11 @@ void ReadLimit(CModuleInstance& inst, const char* name, uint32_t& limit)
         limit = static_cast<uint32_t>(value);
 }
 
+// An empty entry stands for an absent map or value: an empty name finds no output.
 int32_t FindName(const std::vector<std::string>& names, const std::string& name)
 {
+    if (name.empty())
+        return -1;
     auto it = std::find(names.begin(), names.end(), name);
     return it == names.end() ? -1 : static_cast<int32_t>(it - names.begin());
 }
@@ -179,8 +182,11 @@ int32_t CCmdInstance::FindOutputByDescription(const std::string& name) const
     return FindName(descriptionNames, name);
 }
 
+// -1 stands for an absent value: it finds no output.
 int32_t CCmdInstance::FindOutputByFirstValue(int32_t id) const
 {
+    if (id == -1)
+        return -1;
     auto it = std::find(firstValueIds.begin(), firstValueIds.end(), id);
     return it == firstValueIds.end() ? -1 : static_cast<int32_t>(it - firstValueIds.begin());
 }

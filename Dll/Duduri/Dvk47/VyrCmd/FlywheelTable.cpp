@@ -24,7 +24,7 @@ uint32_t PulseBound(const std::vector<uint16_t>& table)
 
 bool IsFlywheelTable(const std::vector<uint16_t>& table)
 {
-    return table.size() * 2 == FLYWHEEL_TABLE_BYTES && table[0] / 2 == table.size();
+    return table.size() * 2 == FLYWHEEL_TABLE_BYTES && table[0] == FLYWHEEL_TABLE_BYTES;
 }
 
 void BoundPulseCountByFlywheel(const std::vector<uint16_t>& table, CommandLimits& limits)

@@ -5,8 +5,9 @@ namespace vyrcmd
 namespace
 {
 
-// Map flags under which the first (resp. second) command map reads its scale inputs: the map
-// itself, and the electric motors, whose PID maps take their inputs from the second pair.
+// Map flags under which the first (resp. second) pair of scale inputs is read: the command map
+// itself; the electric motors keep both pairs (set-point map on the first, PID maps on the
+// second), the motorised throttles' PID maps and the mirrored maps the second.
 constexpr uint32_t kFirstPairUsers = 0x3000001;
 constexpr uint32_t kSecondPairUsers = 0x30F0002;
 

@@ -69,6 +69,18 @@ TEST_F(Handshake, SameLanguageRegistersAndAnswersTheOwnVersion)
     EXPECT_THAT(host.calibset.registrations, ElementsAre("FIXMOD"));
 }
 
+TEST_F(Handshake, MissingVersionResourceAnswersMinusOneAndAsksNoLanguage)
+{
+    host::Module& noVersion = host.Load("FixNoVer");
+    host.calibset.language = 1036;
+    const HandshakeAnswer answer = noVersion.Handshake();
+    EXPECT_EQ(answer.size, 8);
+    EXPECT_EQ(answer.version, -1);
+    EXPECT_EQ(answer.language, -1);
+    EXPECT_THAT(host.log.Codes(), ElementsAre(ACT_GET_HOST_VERSION, ACT_REGISTER_MODULE));
+    EXPECT_THAT(host.calibset.registrations, ElementsAre("FIXNOVER"));
+}
+
 TEST_F(Handshake, OtherLanguageIsAnsweredAsTheHostsWithOwnTexts)
 {
     host.calibset.language = 1031;

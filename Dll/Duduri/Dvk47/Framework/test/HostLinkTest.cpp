@@ -242,6 +242,8 @@ TEST_F(HostLink, FailureMessagesNameTheMachineOnceTheHostDid)
     host.faults.Fail(ACT_READ_VALUE, 3);
     Probe("ReadValueInt SCALAR", 3);
     EXPECT_THAT(Boxes(), ElementsAre("ECU 12\nAction canceled\nDll action error"));
+    // Captioned with the library's name, as an application without a name of its own is.
+    EXPECT_EQ(host.user.messageBoxes.at(0).request.caption, L"FixMod");
 }
 
 TEST_F(HostLink, TextSlotsAreWholeWordsWithoutSizeWord)

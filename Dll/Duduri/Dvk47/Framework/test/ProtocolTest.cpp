@@ -245,6 +245,27 @@ TEST_F(Protocol, BeginAfterAnEndedActionWaitsForTheHostsCancel)
     EXPECT_THAT(Dialogs(), ElementsAre(kEditDialog, kEditDialog));
 }
 
+TEST_F(Protocol, ReopenDuringAnActionLeavesItRunningUntilItsCancel)
+{
+    fix->cancelAfterEndAction = false;
+    Open();
+    Answer(plat::IDCANCEL);
+    fix->Call("DEBSETFIX", 9, "ACT1");
+    fix->Close(9, "TAB");
+    fix->Open(9, "TAB");
+    Forget();
+
+    fix->Call("DEBSETFIX", 9, "ACT2");
+    EXPECT_THAT(Boxes(), ElementsAre(kBusy));
+    host.ChangeObject(9, "TAB", Sized16(Table(2)));
+    EXPECT_EQ(Checks(), 0u);
+    fix->Call("RSTSETFIX", 9, "ACT1");
+    EXPECT_EQ(Checks(), 1u);
+    Answer(plat::IDCANCEL);
+    fix->Call("DEBSETFIX", 9, "ACT3");
+    EXPECT_THAT(Dialogs(), ElementsAre(kEditDialog, kEditDialog));
+}
+
 TEST_F(Protocol, CancelEndsTheOpenDialogWhichEndsTheAction)
 {
     Open();

@@ -42,15 +42,26 @@ TEST_F(VyrCmdTest, EachOutputFaultIsListedUnderItsOutput)
 
 TEST_F(VyrCmdTest, FaultsOfTheOutputsTogetherAreListedFirst)
 {
+    OutputSpec throttle2{0x2809, 0x8000, 100};
+    throttle2.modes = 0x8000;
+    throttle2.allowed = kTwinCodes;
+    throttle2.twin = 7;
+    OutputSpec unusedTwin;
+    unusedTwin.allowed = kTwinCodes;
+    unusedTwin.twin = 6;
     Build({OutputSpec{0x2007, 0, 100}, OutputSpec{0x2007, 0, 100}, OutputSpec{0x2002, 0, 100},
-           OutputSpec{0x2015, 0, 100}, OutputSpec{0x2018, 0, 100}});
+           OutputSpec{0x2015, 0, 100}, OutputSpec{0x2018, 0, 100}, OutputSpec{0x200E, 0, 100}, throttle2,
+           unusedTwin});
     Open();
-    EXPECT_THAT(ReportRows(),
-                ElementsAre(L"Unique configurations selected more than once",
-                            L"Bank 1 intake camshaft management without corresponding phase sensor",
-                            L"The bank 1 turbo is managed by both a standard command and a servo command",
-                            L"Fuel pressure command configured on bank 2 without being configured on bank 1",
-                            L""));
+    EXPECT_THAT(
+        ReportRows(),
+        ElementsAre(L"Unique configurations selected more than once",
+                    L"Motorized throttle command configured on bank 2 without being configured on bank 1",
+                    L"Bank 1 intake camshaft management without corresponding phase sensor",
+                    L"Bank 2 intake camshaft management without corresponding phase sensor",
+                    L"The bank 2 intake camshaft double management is not completed",
+                    L"The bank 1 turbo is managed by both a standard command and a servo command",
+                    L"Fuel pressure command configured on bank 2 without being configured on bank 1", L""));
     EXPECT_FALSE(cmd->Save(8, kConfigTable));
 }
 

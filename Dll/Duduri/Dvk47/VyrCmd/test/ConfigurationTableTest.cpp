@@ -176,6 +176,9 @@ TEST(FlywheelTable, PhaseSensorsNameTheirCamshafts)
     t[14] = 0x0200; // aux 1 has no marks
     t[15] = 4;
     EXPECT_EQ(CamshaftsWithPhaseSensor(t), (std::array<bool, 4>{false, false, true, true}));
-    t[0] = 36;
-    EXPECT_EQ(CamshaftsWithPhaseSensor(t), (std::array<bool, 4>{}));
+    for (uint16_t size : {35, 36})
+    {
+        t[0] = size;
+        EXPECT_EQ(CamshaftsWithPhaseSensor(t), (std::array<bool, 4>{})) << size;
+    }
 }

@@ -248,3 +248,45 @@ TEST_F(MirrorTest, NotificationsAfterCloseDoNothing)
     }
     EXPECT_THAT(host.log.All(), IsEmpty());
 }
+
+// An output without maps or values has empty names and identifiers of -1; neither stands for an item.
+TEST_F(VyrCmdTest, AbsentMapsAndValuesAreNoItems)
+{
+    Build({OutputSpec{0x1001}});
+    host.calibset.actionTargets["EDIT"] = "";
+    Open();
+    host.log.Clear();
+    cmd->Call("DEBSETCMD", 8, "EDIT");
+    EXPECT_THAT(host.user.dialogs, IsEmpty());
+    EXPECT_EQ(Count(ACT_END_ACTION, "EDIT"), 1u);
+    EXPECT_EQ(cmd->Display("VARAUXCMD", 8, 0xFFFFFFFF, 1, 0), "        ");
+}
+
+// Without the rights on maps the rows' maps and values are not looked up, and the mirrored fuel
+// pressure codes do not need their fixed-name maps.
+TEST_F(VyrCmdTest, WithoutMapRightsNoMapIsNamed)
+{
+    OutputSpec synchronous{0x4001, 0, 4};
+    synchronous.allowed[6] = 0x3;
+    synchronous.firstMap = 0x400;
+    synchronous.secondMap = 0x401;
+    synchronous.firstValue = 0x402;
+    synchronous.secondValue = 0x403;
+    Build({synchronous});
+    host.calibset.Doc(8).accessLevel = 6;
+    Open();
+    EXPECT_EQ(Count(ACT_END_ACTION, kConfigTable), 0u);
+    EXPECT_TRUE(cmd->Save(8, kConfigTable));
+    // With them the rows name maps the Calibset does not hold; once it holds them, the missing
+    // MAP_PHASE_MPC still fails the open.
+    Open(9);
+    EXPECT_EQ(Count(ACT_END_ACTION, kConfigTable), 1u);
+    auto& set = host.calibset;
+    set.Add(host::Object::Of("MAP_CMD_0", 0x400, Map2x2(1))).kind = host::Kind::Map;
+    set.Add(host::Object::Of("MAP_CMD2_0", 0x401, Map2x2(2))).kind = host::Kind::Map;
+    set.Add(host::Object::Of("VAL_CMD_0", 0x402, int32_t{0}));
+    set.Add(host::Object::Of("VAL_CMD2_0", 0x403, int32_t{0}));
+    host.log.Clear();
+    Open(10);
+    EXPECT_EQ(Count(ACT_END_ACTION, kConfigTable), 1u);
+}

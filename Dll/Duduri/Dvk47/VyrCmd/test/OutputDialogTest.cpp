@@ -223,6 +223,23 @@ TEST_F(OutputDialogTest, PartnerEntryPairsTheTwinAndMasterEntryFreesIt)
     EXPECT_EQ(Words16(TableName(1)), FullRecord(0x0001, 0, kNoInputs, 0, 0, 0, 0));
 }
 
+// A master whose partner may be "Command not used" keeps its entry while its twin is free.
+TEST_F(OutputDialogTest, MasterWithAFreeTwinOpensOnItsEntry)
+{
+    BuildTwins(0x2800, 0x0001);
+    host.calibset.At(TableName(0)).value = FullRecord(0x2800, 0, kNoInputs, 100, 0, 0, 0);
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPwm), L"Programmable twin positive output");
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(0));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(RecordWrites(), 0u);
+}
+
 // A negative twin code whose master is missing shows no entry: OK stores what the combos show,
 // never a pair the user did not pick.
 TEST_F(OutputDialogTest, NegativeCodeWithoutItsMasterOpensUnused)
@@ -327,4 +344,98 @@ TEST_F(OutputDialogTest, HelpFollowsTheControlAndTheOutput)
     EXPECT_EQ(popups[2].text.rfind(L"Check to invert the command output signal", 0), 0u);
     EXPECT_EQ(popups[0].x, 30);
     EXPECT_EQ(popups[0].y, 40);
+}
+
+// Push-pull fixed by the output, peak and hold left to the user.
+TEST_F(OutputDialogTest, ModeChecksFollowTheOutputAndTheCode)
+{
+    OutputSpec fixedPushPull{0x2000, 0, 100};
+    fixedPushPull.modes = 0x4800;
+    Build({fixedPushPull});
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            const auto enabled = [&dialog](int id) { return dialog.GetDlgItem(id)->IsWindowEnabled(); };
+            EXPECT_TRUE(Checked(dialog, kPushPull));
+            EXPECT_FALSE(enabled(kPushPull));
+            EXPECT_FALSE(Checked(dialog, kPeakHold));
+            EXPECT_TRUE(enabled(kPeakHold));
+            EXPECT_FALSE(enabled(kTuning));
+
+            ASSERT_TRUE(driver.PickComboEntry(kPwm, 0));
+            EXPECT_TRUE(Checked(dialog, kPushPull));
+            EXPECT_FALSE(Checked(dialog, kPeakHold));
+            EXPECT_FALSE(enabled(kPeakHold));
+
+            ASSERT_TRUE(driver.PickComboText(kPwm, L"Programmable"));
+            ASSERT_TRUE(driver.Click(kPeakHold));
+            EXPECT_TRUE(enabled(kTuning));
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(0));
+    // The first map's inputs stay as stored: the code uses that map.
+    EXPECT_EQ(Words16(TableName(0)),
+              FullRecord(0x2000, 0x4800, {0, 0, 0, 0, 0, 0xFFFF, 0, 0xFFFF}, 100, 0, 0, 0));
+}
+
+// The negative part of an asynchronous pair runs at its master's frequency.
+TEST_F(OutputDialogTest, NegativePartTakesItsMasterParameter)
+{
+    BuildTwins(0x2808, 0x280C, 150);
+    host.calibset.At(TableName(0)).value = FullRecord(0x2808, 0x8000, kNoInputs, 200, 0, 0, 0);
+    host.calibset.At(TableName(1)).value = FullRecord(0x280C, 0x8000, kNoInputs, 150, 0, 0, 0);
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_THAT(ViewCombo(dialog, kPwm).entries,
+                        ElementsAre(L"Motorised throttle twin negative asynchronous output (bank 1)"));
+            EXPECT_TRUE(Checked(dialog, kPushPull)); // the master's push-pull
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(1));
+    EXPECT_EQ(Words16(TableName(1)), FullRecord(0x280C, 0x8000, kNoInputs, 200, 0, 0, 0));
+    EXPECT_EQ(Words16(TableName(0)), FullRecord(0x2808, 0x8000, kNoInputs, 200, 0, 0, 0));
+}
+
+// An output named as its own twin has no twin to pair with: its twin master code is not offered
+// and is not kept behind a "Command not used" display.
+TEST_F(OutputDialogTest, OutputTwinnedWithItselfOffersNoTwinCodes)
+{
+    OutputSpec self{0x2800, 0, 100};
+    self.allowed = kTwinCodes;
+    self.twin = 0;
+    Build({self});
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(SelectedText(dialog, kPwm), kNotUsed);
+            EXPECT_THAT(ViewCombo(dialog, kPwm).entries, Not(Contains(L"Programmable twin positive output")));
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(0));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Words16(TableName(0)), FullRecord(0x0001, 0, kNoInputs, 0, 0, 0, 0));
+}
+
+TEST_F(OutputDialogTest, HelpOnModesNeedsTheirCapabilities)
+{
+    Build({OutputSpec{0x1000, 0, 0}}); // push-pull and peak and hold may be chosen
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog&, plat::DialogDriver& driver)
+        {
+            for (int id : {1076, kPeakHold, kInversion, kPushPull})
+                EXPECT_TRUE(driver.AskHelp(id, {5, 6})) << id;
+            driver.PressCancel();
+        });
+    BeginEdit(DescriptionName(0));
+    const auto& popups = host.user.helpPopups;
+    ASSERT_EQ(popups.size(), 4u);
+    EXPECT_EQ(popups[0].text.rfind(L"Select the command type", 0), 0u);
+    EXPECT_EQ(popups[1].text.rfind(L"In Peak and Hold mode", 0), 0u);
+    EXPECT_EQ(popups[2].text.rfind(L"Check to set the output state to the ground", 0), 0u);
+    EXPECT_EQ(popups[3].text.rfind(L"In Push-Pull mode", 0), 0u);
 }

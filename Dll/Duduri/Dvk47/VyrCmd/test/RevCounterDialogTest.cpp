@@ -99,3 +99,19 @@ TEST_F(RevCounterDialogTest, TwinHoldingATwinCodeRefusesTheSetting)
     EXPECT_THAT(EndedActions(), ElementsAre("CTO_" + TableName(0)));
     EXPECT_THAT(host.user.dialogs, IsEmpty());
 }
+
+TEST_F(RevCounterDialogTest, TwinWithAPlainCodeLeavesTheSettingFree)
+{
+    OutputSpec revCounter;
+    revCounter.allowed = kTwinCodes;
+    revCounter.twin = 1;
+    OutputSpec plain{0x1000};
+    plain.allowed = kTwinCodes;
+    plain.twin = 0;
+    Build({revCounter, plain});
+    Open(kIndex);
+    QueueStep([](plat::Dialog&, plat::DialogDriver& driver) { driver.PressOk(); });
+    BeginRevCounter(0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Words16(TableName(0))[6], 0x3001);
+}
