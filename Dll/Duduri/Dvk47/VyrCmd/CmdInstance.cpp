@@ -38,13 +38,24 @@ void ReadLimit(CModuleInstance& inst, const char* name, uint32_t& limit)
         limit = static_cast<uint32_t>(value);
 }
 
-// An empty entry stands for an absent map or value: an empty name finds no output.
+// An absent map or value is stored as an empty name or as -1: it never names an output.
+template <class T>
+int32_t FindEntry(const std::vector<T>& entries, const T& wanted, const T& absent)
+{
+    if (wanted == absent)
+        return -1;
+    auto it = std::find(entries.begin(), entries.end(), wanted);
+    return it == entries.end() ? -1 : static_cast<int32_t>(it - entries.begin());
+}
+
 int32_t FindName(const std::vector<std::string>& names, const std::string& name)
 {
-    if (name.empty())
-        return -1;
-    auto it = std::find(names.begin(), names.end(), name);
-    return it == names.end() ? -1 : static_cast<int32_t>(it - names.begin());
+    return FindEntry(names, name, std::string());
+}
+
+int32_t FindOutputById(const std::vector<int32_t>& ids, int32_t id)
+{
+    return FindEntry(ids, id, -1);
 }
 
 } // namespace
@@ -185,8 +196,10 @@ int32_t CCmdInstance::FindOutputByDescription(const std::string& name) const
 // -1 stands for an absent value: it finds no output.
 int32_t CCmdInstance::FindOutputByFirstValue(int32_t id) const
 {
-    if (id == -1)
-        return -1;
-    auto it = std::find(firstValueIds.begin(), firstValueIds.end(), id);
-    return it == firstValueIds.end() ? -1 : static_cast<int32_t>(it - firstValueIds.begin());
+    return FindOutputById(firstValueIds, id);
+}
+
+int32_t CCmdInstance::FindOutputByFirstMapId(int32_t id) const
+{
+    return FindOutputById(firstMapIds, id);
 }

@@ -99,6 +99,7 @@ public:
     int32_t FindOutputBySecondMap(const std::string& name) const;
     int32_t FindOutputByDescription(const std::string& name) const;
     int32_t FindOutputByFirstValue(int32_t id) const;
+    int32_t FindOutputByFirstMapId(int32_t id) const;
     uint16_t CodeOf(size_t output) const;
 
     CZorReport* Report() const { return dynamic_cast<CZorReport*>(report.get()); }

@@ -31,9 +31,7 @@ std::string CCmdInstance::OutputText(int32_t output, int32_t value, int32_t flag
 
 std::string CCmdInstance::MapCellText(uint32_t item, int32_t value, int32_t flag)
 {
-    const auto it = std::find(firstMapIds.begin(), firstMapIds.end(), static_cast<int32_t>(item));
-    const int32_t output = it == firstMapIds.end() ? -1 : static_cast<int32_t>(it - firstMapIds.begin());
-    return OutputText(output, value, flag);
+    return OutputText(FindOutputByFirstMapId(static_cast<int32_t>(item)), value, flag);
 }
 
 std::string CCmdInstance::CommandValueText(uint32_t item, int32_t value, int32_t flag)

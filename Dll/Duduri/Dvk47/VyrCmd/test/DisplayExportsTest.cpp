@@ -74,6 +74,7 @@ TEST_F(DisplayExportsTest, EveryExportFormatsForTheConfiguration)
         {"VALAUXCMD", kOnOffMap, 2, 0, "  ERROR+"},
         {"VALAUXCMD", kFailedMap, 0x4000, 0, "   16384"},
         {"VALAUXCMD", kPwmValue, 0x4000, 0, "        "},
+        {"VALAUXCMD", -1, 1, 0, "        "}, // item 0xFFFFFFFF: the mark of an output without map
         // First command values, directly or through a map that they scale.
         {"VARAUXCMD", kPwmValue, 0x2000, 0, "0.250000"},
         {"VARAUXCMD", kScaledMap, 1, 0, "      ON"},
