@@ -3,6 +3,7 @@
 #include "DisplayResources.h"
 #include "ResourceTexts.h"
 
+#include "Framework/CommonTexts.h"
 #include "Framework/HostAbi.h"
 #include "Framework/ReportResources.h"
 
@@ -17,6 +18,8 @@ constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
+    AddCommonTexts(bundle.strings);
+    AddProtocolTexts(bundle.strings);
     vyrcmd::AddMessageTexts(bundle.strings);
     vyrcmd::AddCodeNameTexts(bundle.strings);
     vyrcmd::AddCodeNoteTexts(bundle.strings);

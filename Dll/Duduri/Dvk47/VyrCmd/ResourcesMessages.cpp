@@ -9,25 +9,12 @@ void AddMessageTexts(StringTable& t)
     t.insert(
         t.end(),
         {
-            {17000, L"Action canceled\nUnknown error"},
-            {17001, L"Action canceled\nPelmora internal error"},
-            {17002, L"Action canceled\nDll data error"},
-            {17003, L"Action canceled\nDll target error"},
-            {17004, L"Action canceled\nDll action error"},
-            {17005, L"Action canceled\nAcces rights too low"},
-            {17006, L"Action canceled\nDll transfert error"},
-            {17010, L"This function can not be executed\nAn other action is running on this machine"},
-            {17011, L"Machine connection switch off\nAction aborted"},
-            {17012, L"Final transmission error"},
-            {17013, L"Action aborted"},
             {17014, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
                     L"control of "
                     L"auxiliary commands configurations aborted.\nContact Orvane"},
             {17015,
              L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nCommand table format "
              L"unknown\nAction canceled"},
-            {17016, L"The data to be tuned has not been received from the machine\n\nThe setting can not be "
-                    L"done yet"},
             {17017,
              L"The configuration has first to be corrected before operating on the map\nAction canceled"},
             {17300, L"Auxiliary outputs configuration errors"},
@@ -81,11 +68,6 @@ void AddMessageTexts(StringTable& t)
                     L"synchronous"},
             {18057, L"The bank 1 fuel pressure is managed by both a PWM and an engine synchronous command"},
             {18058, L"The bank 2 fuel pressure is managed by both a PWM and an engine synchronous command"},
-
-            {18100, L"Machine reset failed\nSorry, you have to switch off machine by hand"},
-            {18101, L"The machine must be reset to activate this configuration\nDo you want that Pelmora do "
-                    L"it now ?"},
-            {18102, L"The machine must be switched off and engine stopped to activate this configuration"},
 
             {18250, L"Push-Pull command mode"},
             {18251, L"Peak and Hold command mode"},
