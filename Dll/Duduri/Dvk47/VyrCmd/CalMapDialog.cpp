@@ -15,18 +15,6 @@ namespace
 
 constexpr ScaleInputForm kForm{IDD_MAP_SCALE_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT, IDS_NO_DATA};
 
-enum UserList : size_t
-{
-    LST_SEL,
-    LST_SXC,
-    LST_SYC,
-    LST_PIL,
-    LST_PID,
-    LST_RME,
-    LST_RXC,
-    LST_RYC,
-};
-
 // Every selectable class is offered; the scale-input classes of the other lists are kept from a
 // user without full rights, who may not change an input of those classes either.
 ScaleInputRule MapRule(const CCmdInstance& inst)

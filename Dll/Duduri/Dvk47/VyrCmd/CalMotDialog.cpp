@@ -18,15 +18,6 @@ namespace
 // Only the horizontal combo is the user's to choose.
 constexpr ScaleInputForm kForm{IDD_MAP_SCALE_INPUTS, 0, IDC_HORIZONTAL_INPUT, IDS_NO_DATA};
 
-enum UserList : size_t
-{
-    LST_SEL,
-    LST_SXC,
-    LST_SYC,
-    LST_PIL,
-    LST_PID,
-};
-
 ScaleInputRule PidRule(const CCmdInstance& inst)
 {
     const auto& lists = inst.userLists;

@@ -35,6 +35,19 @@ enum CmdAction : int
     ACTION_CLAMP = 2,
 };
 
+// The user lists of variable classes, in the order the open reads them into userLists.
+enum UserList : size_t
+{
+    LST_SEL,
+    LST_SXC,
+    LST_SYC,
+    LST_PIL,
+    LST_PID,
+    LST_RME,
+    LST_RXC,
+    LST_RYC,
+};
+
 // A second command map that the ECU also reads under a fixed name: the output whose map it is, and
 // the fixed name the module keeps in step with it.
 struct MapMirror
