@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace sim
@@ -25,9 +28,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::wstring Wide(const std::string& text)
+// The file's UTF-8 as the wide text a person would type.
+std::wstring Wide(const std::string& utf8)
 {
-    return std::wstring(text.begin(), text.end());
+    std::wstring text;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        uint32_t c = length == 1 ? byte : byte & (0x7F >> length);
+        for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        text.push_back(static_cast<wchar_t>(c));
+        i += length;
+    }
+    return text;
 }
 
 class Player
@@ -36,9 +51,13 @@ public:
     Player(host::Host& session, std::ostream& out) : session_(session), out_(out) {}
 
     void LoadModules(const json& modules);
-    void Steps(const json& steps, const std::string& where);
+    // The scenario's own steps; a fault found in a step played while a dialog or message box was
+    // open ends that step's script there and is raised once the module's export has returned.
+    void Play(const json& steps, const std::string& where);
 
 private:
+    void Steps(const json& steps, const std::string& where);
+    void Guarded(const std::function<void()>& script);
     void Step(const json& step, const std::string& where);
     void DialogActs(plat::DialogDriver& driver, const json& acts, const std::string& where);
     void DialogAct(plat::DialogDriver& driver, const json& act, const std::string& where);
@@ -47,6 +66,7 @@ private:
 
     host::Host& session_;
     std::ostream& out_;
+    std::exception_ptr fault_;
 };
 
 template <class T>
@@ -70,6 +90,23 @@ T Get(const json& node, const char* field, const std::string& where, T fallback)
     return node.contains(field) ? Get<T>(node, field, where) : fallback;
 }
 
+// One of the words of choices; fallback when the field is absent.
+template <class T>
+T Choice(const json& node, const char* field, const std::string& where,
+         const std::map<std::string, T>& choices, T fallback)
+{
+    if (!node.contains(field))
+        return fallback;
+    const std::string word = Get<std::string>(node, field, where);
+    auto it = choices.find(word);
+    if (it != choices.end())
+        return it->second;
+    std::string known;
+    for (const auto& [name, value] : choices)
+        known += (known.empty() ? "" : ", ") + name;
+    throw ScenarioError(where + ": field '" + field + "': \"" + word + "\" is not one of " + known);
+}
+
 void Player::LoadModules(const json& modules)
 {
     if (!modules.is_array())
@@ -89,14 +126,16 @@ void Player::LoadModules(const json& modules)
         host::Module& module = session_.Load(info, session_.Bin() / (name + ".so"));
         if (!entry.is_object())
             continue;
-        std::string echo = Get<std::string>(entry, "echo", where, "after");
-        module.echo = echo == "inside"  ? host::Echo::InsideWrite
-                      : echo == "never" ? host::Echo::Never
-                                        : host::Echo::AfterExport;
+        module.echo = Choice<host::Echo>(entry, "echo", where,
+                                         {{"inside", host::Echo::InsideWrite},
+                                          {"after", host::Echo::AfterExport},
+                                          {"never", host::Echo::Never}},
+                                         host::Echo::AfterExport);
         module.cancelAfterEndAction = Get<bool>(entry, "cancelAfterEndAction", where, true);
-        module.transmitAnswer = Get<std::string>(entry, "transmit", where, "auto") == "manual"
-                                    ? host::TransmitAnswer::Manual
-                                    : host::TransmitAnswer::Auto;
+        module.transmitAnswer = Choice<host::TransmitAnswer>(
+            entry, "transmit", where,
+            {{"auto", host::TransmitAnswer::Auto}, {"manual", host::TransmitAnswer::Manual}},
+            host::TransmitAnswer::Auto);
         for (const auto& [object, exportName] :
              Get<std::map<std::string, std::string>>(entry, "watch", where, {}))
             module.Watch(object, exportName);
@@ -127,12 +166,39 @@ int32_t Player::Code(const json& step, const char* field, const std::string& whe
     return code;
 }
 
-void Player::Steps(const json& steps, const std::string& where)
+void Player::Play(const json& steps, const std::string& where)
 {
     if (!steps.is_array())
         throw ScenarioError(where + ": expected an array of steps");
     for (size_t i = 0; i < steps.size(); ++i)
+    {
         Step(steps[i], where + "[" + std::to_string(i) + "]");
+        if (fault_)
+            std::rethrow_exception(fault_);
+    }
+}
+
+void Player::Steps(const json& steps, const std::string& where)
+{
+    if (!steps.is_array())
+        throw ScenarioError(where + ": expected an array of steps");
+    for (size_t i = 0; i < steps.size() && !fault_; ++i)
+        Step(steps[i], where + "[" + std::to_string(i) + "]");
+}
+
+// A script run while a module's export is on the stack: nothing may unwind through the module.
+void Player::Guarded(const std::function<void()>& script)
+{
+    if (fault_)
+        return;
+    try
+    {
+        script();
+    }
+    catch (const std::exception&)
+    {
+        fault_ = std::current_exception();
+    }
 }
 
 void Player::Step(const json& step, const std::string& where)
@@ -174,14 +240,14 @@ void Player::Step(const json& step, const std::string& where)
     else if (step.contains("answer"))
     {
         json meanwhile = step.value("meanwhile", json::array());
-        session_.user.QueueAnswer(Get<int>(step, "answer", where),
-                                  [this, meanwhile, where] { Steps(meanwhile, where + ".meanwhile"); });
+        session_.user.QueueAnswer(Get<int>(step, "answer", where), [this, meanwhile, where]
+                                  { Guarded([&] { Steps(meanwhile, where + ".meanwhile"); }); });
     }
     else if (step.contains("dialog"))
     {
         json acts = step.at("dialog");
         session_.user.QueueDialog([this, acts, where](plat::DialogDriver& driver)
-                                  { DialogActs(driver, acts, where + ".dialog"); });
+                                  { Guarded([&] { DialogActs(driver, acts, where + ".dialog"); }); });
     }
     else if (step.contains("menu"))
         session_.user.QueueMenuPick(Get<uint32_t>(step, "menu", where));
@@ -189,8 +255,10 @@ void Player::Step(const json& step, const std::string& where)
         session_.user.QueueLinkAnswer(Get<bool>(step, "link", where));
     else if (step.contains("advance"))
         session_.AdvanceTime(index(), Get<uint32_t>(step, "advance", where));
+    else if (step.contains("tick"))
+        session_.Tick(index(), Get<uint32_t>(step, "tick", where));
     else if (step.contains("connection"))
-        session_.calibset.Doc(index()).connection = Get<int32_t>(step, "connection", where);
+        session_.SetConnection(index(), Get<int32_t>(step, "connection", where));
     else if (step.contains("change"))
     {
         std::string object = Get<std::string>(step, "change", where);
@@ -228,28 +296,41 @@ void Player::DialogActs(plat::DialogDriver& driver, const json& acts, const std:
 {
     if (!acts.is_array())
         throw ScenarioError(where + ": expected an array of acts");
-    for (size_t i = 0; i < acts.size(); ++i)
+    for (size_t i = 0; i < acts.size() && !fault_; ++i)
         DialogAct(driver, acts[i], where + "[" + std::to_string(i) + "]");
+}
+
+// [control id, number], or [control id, "text"] for typing.
+std::pair<int, json> Arguments(const json& act, const char* field, const std::string& where)
+{
+    const json args = Get<json>(act, field, where);
+    const bool text = std::string(field) == "type";
+    if (!args.is_array() || args.size() != 2 || !args[0].is_number_integer() ||
+        (text ? !args[1].is_string() : !args[1].is_number_integer()))
+        throw ScenarioError(where + ": field '" + field + "': expected [id, " + (text ? "text" : "number") +
+                            "]");
+    return {args[0].get<int>(), args[1]};
 }
 
 void Player::DialogAct(plat::DialogDriver& driver, const json& act, const std::string& where)
 {
-    auto args = [&](const char* field) { return Get<json>(act, field, where); };
+    auto id = [&](const char* field) { return Arguments(act, field, where).first; };
+    auto number = [&](const char* field) { return Arguments(act, field, where).second.get<int>(); };
     bool done = true;
     if (act.contains("click"))
         done = driver.Click(Get<int>(act, "click", where));
     else if (act.contains("type"))
-        done = driver.Type(args("type").at(0).get<int>(), Wide(args("type").at(1).get<std::string>()));
+        done = driver.Type(id("type"), Wide(Arguments(act, "type", where).second.get<std::string>()));
     else if (act.contains("pick"))
-        done = driver.PickComboEntry(args("pick").at(0).get<int>(), args("pick").at(1).get<int>());
+        done = driver.PickComboEntry(id("pick"), number("pick"));
     else if (act.contains("trackbar"))
-        done = driver.MoveTrackbar(args("trackbar").at(0).get<int>(), args("trackbar").at(1).get<int>());
+        done = driver.MoveTrackbar(id("trackbar"), number("trackbar"));
     else if (act.contains("spin"))
-        done = driver.ClickSpin(args("spin").at(0).get<int>(), args("spin").at(1).get<int>());
+        done = driver.ClickSpin(id("spin"), number("spin"));
     else if (act.contains("listClick"))
-        done = driver.ClickListCell(args("listClick").at(0).get<int>(), args("listClick").at(1).get<int>());
+        done = driver.ClickListCell(id("listClick"), number("listClick"));
     else if (act.contains("tab"))
-        done = driver.SelectTab(args("tab").at(0).get<int>(), args("tab").at(1).get<int>());
+        done = driver.SelectTab(id("tab"), number("tab"));
     else if (act.contains("help"))
         done = driver.AskHelp(Get<int>(act, "help", where));
     else if (act.contains("ok"))
@@ -302,7 +383,7 @@ int RunScenario(const std::filesystem::path& file, bool trace, std::ostream& out
         session.trace = [&out](const std::string& line) { out << line << "\n"; };
         Player player(session, out);
         player.LoadModules(root.value("modules", json::array()));
-        player.Steps(root.value("steps", json::array()), file.string() + ": steps");
+        player.Play(root.value("steps", json::array()), file.string() + ": steps");
         session.Finish();
         return 0;
     }

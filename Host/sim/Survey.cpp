@@ -117,9 +117,19 @@ int Survey(const host::Calibset& calibset, const std::optional<std::string>& onl
         {
             out << name << ": no handshake export " << module->Info().handshake << "\n";
             status = 2;
+            session.Unload(name);
             continue;
         }
         host::HandshakeAnswer answer = module->Handshake();
+        if (answer.size != 8 || (answer.version == 0 && answer.language == 0))
+        {
+            // The module refused the host (or answered nothing): the host does not use it.
+            out << name << ": handshake failed (answer of size " << answer.size << ", version "
+                << Hex(answer.version) << ")\n";
+            status = 2;
+            session.Unload(name);
+            continue;
+        }
         out << name << ": version " << Hex(answer.version) << " language " << answer.language << "\n";
         if (!OpenAndSave(*module, calibset, out) && status == 0)
             status = 1;

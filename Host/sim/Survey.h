@@ -12,7 +12,8 @@
 namespace sim
 {
 
-// Exit status: 0 all saves accepted, 1 a save refused, 2 a module failed to load.
+// Exit status: 0 all saves accepted, 1 a save refused, 2 a module failed to load or refused
+// the handshake.
 int Survey(const host::Calibset& calibset, const std::optional<std::string>& onlyModule, std::ostream& out);
 
 // The report windows as the transcript prints them.

@@ -220,8 +220,14 @@ Host::Reply Host::AnswerObject(const Request& request, Object& object)
         field = payload.integer != 0;
         return {HOST_OK, {}};
     };
+    // A list of no texts has no bytes.
     auto setTexts = [&](std::vector<std::string>& field) -> Reply
     {
+        if (payload.size == 0)
+        {
+            field.clear();
+            return {HOST_OK, {}};
+        }
         if (!payload.IsText())
             return {HOST_ERR_DATA, {}};
         field = payload.AsList();
@@ -383,6 +389,8 @@ Host::Reply Host::EditMap(const Request& request, Object& object)
     return {HOST_OK, Block::Int(1)};
 }
 
+// A transmission made during an action is answered for that action, once the export has
+// returned; one made outside any action (a connection's sends) is only recorded.
 Host::Reply Host::Transmit(const Request& request, Object& object)
 {
     if (!IsIntPayload(request.payload))
@@ -391,25 +399,23 @@ Host::Reply Host::Transmit(const Request& request, Object& object)
     Module* module = CurrentModule();
     if (!module || module->transmitAnswer != TransmitAnswer::Auto)
         return {HOST_OK, {}};
-    std::optional<std::string> suffix = module->LastActionSuffix(static_cast<uint32_t>(request.index));
-    if (suffix)
-        Defer(*module, (object.transferError ? "ERR" : "FEM") + *suffix, request.index, request.name);
+    std::optional<Module::OpenAction> action = module->RunningAction(static_cast<uint32_t>(request.index));
+    if (action)
+        Defer(*module, (object.transferError ? "ERR" : "FEM") + action->suffix, request.index, request.name);
     return {HOST_OK, {}};
 }
 
-// The real host calls the action's cancel export once the module has ended it.
+// The action is over for the host; the real host then calls the action's cancel export.
 Host::Reply Host::EndAction(const Request& request)
 {
     Module* module = CurrentModule();
-    if (!module || !module->cancelAfterEndAction)
-        return {HOST_OK, {}};
     uint32_t index = static_cast<uint32_t>(request.index);
-    std::optional<std::string> suffix = module->ActionSuffix(index, request.name);
-    if (suffix)
-    {
-        module->ForgetAction(index, request.name);
+    std::optional<std::string> suffix = module ? module->ActionSuffix(index, request.name) : std::nullopt;
+    if (!suffix)
+        return {HOST_OK, {}};
+    module->ForgetAction(index, request.name);
+    if (module->cancelAfterEndAction)
         Defer(*module, "RST" + *suffix, request.index, request.name);
-    }
     return {HOST_OK, {}};
 }
 

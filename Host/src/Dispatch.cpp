@@ -9,15 +9,32 @@ namespace host
 namespace
 {
 
+// The bytes a payload's size says it holds.
+size_t Claimed(const HostBuffer& buffer)
+{
+    if (!buffer.data)
+        return 0;
+    if (buffer.size == -1)
+        return sizeof(int32_t);
+    return buffer.size > 0 ? static_cast<size_t>(buffer.size) : 0;
+}
+
 // Copies what a buffer holds without trusting it: a negative size other than -1 and a null
-// pointer are kept as they are, never read through.
-Block Copy(const HostBuffer& buffer)
+// pointer are kept as they are, never read through. A payload claiming more than its block
+// holds is copied as far as the block goes and marked short.
+Block Copy(const HostBuffer& buffer, size_t available, bool& shortBlock)
 {
     Block block;
     block.size = buffer.size;
     block.null = buffer.data == nullptr;
-    if (block.null)
+    shortBlock = Claimed(buffer) > available;
+    if (block.null || shortBlock)
+    {
+        const auto* bytes = static_cast<const uint8_t*>(buffer.data);
+        if (bytes)
+            block.bytes.assign(bytes, bytes + available);
         return block;
+    }
     if (buffer.size == -1)
         std::memcpy(&block.integer, buffer.data, sizeof block.integer);
     else if (buffer.size > 0)
@@ -47,13 +64,25 @@ int32_t Host::Handle(int32_t index, int32_t code, const char* name, HostBuffer* 
         request.module = module->Name();
         request.exportName = frames_.back().exportName;
     }
+    bool shortBlock = false;
     if (buffer)
-        request.payload = Copy(*buffer);
+    {
+        // A block of the module's own is read no further than it goes.
+        bool known = buffer->data && ownership_->IsLive(buffer->data);
+        size_t available = known ? ownership_->SizeOf(buffer->data) : Claimed(*buffer);
+        request.payload = Copy(*buffer, available, shortBlock);
+    }
     size_t position = log.Open(request);
 
     Reply reply{HOST_ERR_INTERNAL, {}};
     if (!buffer || !name)
         AddProblem(What("null buffer or name", request, position));
+    else if (shortBlock)
+    {
+        AddProblem(What("payload", request, position) + " claims " + std::to_string(Claimed(*buffer)) +
+                   " bytes, its block holds " + std::to_string(request.payload.bytes.size()));
+        reply.result = HOST_ERR_DATA;
+    }
     else if (std::optional<int32_t> failure = faults.TakeFailure(code, request.name))
         reply.result = *failure;
     else

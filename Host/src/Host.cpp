@@ -88,6 +88,37 @@ void Host::AdvanceTime(int32_t index, uint32_t ms)
     calibset.Doc(index).timeMs += ms;
 }
 
+void Host::Tick(int32_t index, uint32_t ms)
+{
+    AdvanceTime(index, ms);
+    CallEach("TIM", index);
+}
+
+void Host::SetConnection(int32_t index, int32_t state)
+{
+    int32_t& connection = calibset.Doc(index).connection;
+    const bool was = connection != -1;
+    connection = state;
+    if (was != (state != -1))
+        CallEach(state != -1 ? "CON" : "DEC", index);
+}
+
+void Host::CallEach(const std::string& family, int32_t index)
+{
+    auto document = static_cast<uint32_t>(index);
+    std::vector<Module*> modules;
+    for (auto& module : modules_)
+        modules.push_back(module.get());
+    for (Module* module : modules)
+    {
+        const std::string exportName = family + module->Info().suffix;
+        if (module->Info().suffix.empty() || !module->Has(exportName))
+            continue;
+        std::optional<Module::OpenAction> action = module->RunningAction(document);
+        module->Call(exportName, document, action ? action->name : std::string());
+    }
+}
+
 void Host::ChangeObject(int32_t index, const std::string& name, Value value)
 {
     Object& object = calibset.At(name);
@@ -131,7 +162,16 @@ void Host::Invoke(Module& module, const std::string& exportName, int32_t index, 
 {
     Trace("call " + module.Name() + " " + exportName + " #" + std::to_string(index) + " '" + name + "'");
     frames_.push_back({&module, exportName, index, name, ownership_->Mark()});
-    const void* handedOver = call();
+    const void* handedOver = nullptr;
+    try
+    {
+        handedOver = call();
+    }
+    catch (...)
+    {
+        frames_.pop_back(); // a test's step that threw while the export ran
+        throw;
+    }
     Frame frame = frames_.back();
     frames_.pop_back();
     for (std::string& problem :

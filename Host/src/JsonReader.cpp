@@ -24,6 +24,8 @@ int64_t JsonReader::Number(const std::string& field, const nlohmann::json& value
                            int64_t max) const
 {
     int64_t number = 0;
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        Fail(field, "number " + value.dump() + " out of range");
     if (value.is_number_integer())
         number = value.get<int64_t>();
     else if (value.is_string())
@@ -34,6 +36,8 @@ int64_t JsonReader::Number(const std::string& field, const nlohmann::json& value
         if (text.empty() || *end != '\0')
             Fail(field, "expected a number, got \"" + text + "\"");
     }
+    else if (value.is_number())
+        Fail(field, "expected a whole number, got " + value.dump());
     else
         Fail(field, "expected a number");
     if (number < min || number > max)

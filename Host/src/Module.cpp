@@ -66,24 +66,30 @@ HandshakeAnswer Module::Handshake(std::optional<int32_t> indexValue)
 
     HandshakeAnswer answer;
     answer.size = buffer.size;
-    if (buffer.data == &value)
-        return answer;
+    ReadHandshakeAnswer(buffer, &value, answer);
+    host_.Trace("handshake " + Name() + " -> size " + std::to_string(answer.size) + " version " +
+                std::to_string(answer.version) + " language " + std::to_string(answer.language));
+    return answer;
+}
+
+// The answer is the module's 8-byte record, which the host frees; the host's own buffer left in
+// place, or a block of another size, answers nothing.
+void Module::ReadHandshakeAnswer(const HostBuffer& buffer, const void* hostsOwn, HandshakeAnswer& answer)
+{
+    if (!buffer.data || buffer.data == hostsOwn)
+        return;
     Ownership& blocks = host_.Blocks();
-    if (buffer.data && !blocks.IsLive(buffer.data))
+    if (!blocks.IsLive(buffer.data))
     {
         host_.AddProblem("handshake answer of " + Name() + " not allocated with HostAlloc");
-        return answer;
+        return;
     }
-    if (buffer.data && buffer.size == 8 && blocks.SizeOf(buffer.data) >= 8)
+    if (buffer.size == 8 && blocks.SizeOf(buffer.data) >= 8)
     {
         std::memcpy(&answer.version, buffer.data, 4);
         std::memcpy(&answer.language, static_cast<const char*>(buffer.data) + 4, 4);
     }
-    if (buffer.data)
-        blocks.Dispose(buffer.data, "handshake answer of " + Name());
-    host_.Trace("handshake " + Name() + " -> size " + std::to_string(answer.size) + " version " +
-                std::to_string(answer.version) + " language " + std::to_string(answer.language));
-    return answer;
+    blocks.Dispose(buffer.data, "handshake answer of " + Name());
 }
 
 void Module::Call(const std::string& exportName, uint32_t index, const std::string& objectName)
@@ -91,9 +97,8 @@ void Module::Call(const std::string& exportName, uint32_t index, const std::stri
     auto fn = Find<ActionFn>(*this, Symbol(exportName), exportName);
     if (IsBegin(exportName))
     {
-        std::string suffix = exportName.substr(3);
-        actions_[{index, objectName}] = suffix;
-        lastAction_[index] = suffix;
+        ForgetAction(index, objectName);
+        actions_.push_back({index, {objectName, exportName.substr(3)}});
     }
     host_.Invoke(*this, exportName, static_cast<int32_t>(index), objectName,
                  [&]
@@ -204,23 +209,24 @@ std::vector<std::string> Module::WatchersOf(const std::string& objectName) const
 
 std::optional<std::string> Module::ActionSuffix(uint32_t index, const std::string& actionName) const
 {
-    auto it = actions_.find({index, actionName});
-    if (it == actions_.end())
-        return std::nullopt;
-    return it->second;
+    for (const auto& [document, action] : actions_)
+        if (document == index && action.name == actionName)
+            return action.suffix;
+    return std::nullopt;
 }
 
-std::optional<std::string> Module::LastActionSuffix(uint32_t index) const
+std::optional<Module::OpenAction> Module::RunningAction(uint32_t index) const
 {
-    auto it = lastAction_.find(index);
-    if (it == lastAction_.end())
-        return std::nullopt;
-    return it->second;
+    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
+        if (it->first == index)
+            return it->second;
+    return std::nullopt;
 }
 
 void Module::ForgetAction(uint32_t index, const std::string& actionName)
 {
-    actions_.erase({index, actionName});
+    std::erase_if(actions_,
+                  [&](const auto& entry) { return entry.first == index && entry.second.name == actionName; });
 }
 
 } // namespace host

@@ -58,6 +58,9 @@ TEST(CalibsetFile, MalformedFileNamesTheFileTheObjectAndTheField)
         {R"({"objects": [{"name": "A", "text": "€"}]})", "field 'text': a text holds a character"},
         {R"({"host": {"documents": {"2000": {}}}})", "host: field 'documents'"},
         {R"({"host": {"version": "five"}})", "host: field 'version': expected a number"},
+        {R"({"objects": [{"name": "A", "id": 1.5}]})", "object 0 'A': field 'id': expected a whole number"},
+        {R"({"objects": [{"name": "A", "id": 18446744073709551615}]})",
+         "field 'id': number 18446744073709551615 out of range"},
         {R"({"objects": )", "not valid JSON"},
     };
     for (const auto& [text, error] : cases)

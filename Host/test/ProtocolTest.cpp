@@ -119,6 +119,58 @@ TEST_F(ProtocolTest, EndOfAnActionNeverBegunIsNotCancelled)
     EXPECT_THAT(Steps(host.log), ElementsAre("FEMSETFIX ACT_END_ACTION"));
 }
 
+TEST_F(ProtocolTest, TicksAndConnectionChangesCallTheExportsWithTheRunningAction)
+{
+    fixture->transmitAnswer = TransmitAnswer::Manual;
+    host.calibset.Add(Object::Of("SYNC", 3, 0));
+    host.Tick(8, 100);
+    fixture->Call("DEBSETFIX", 8, "TAB"); // stays open: nobody answers its transmission
+    host.Tick(8, 50);
+    host.SetConnection(8, 1);
+    host.SetConnection(8, 2); // still connected: no call
+    host.SetConnection(8, -1);
+    std::vector<std::string> calls;
+    for (const Request& request : host.log.All())
+        calls.push_back(request.exportName + " " + RequestName(request.code) + " '" + request.name + "'");
+    EXPECT_THAT(calls, ElementsAre("TIMSETFIX ACT_GET_TIME_MS ''", "DEBSETFIX ACT_TRANSMIT 'TAB'",
+                                   "TIMSETFIX ACT_GET_TIME_MS 'TAB'", "CONSETFIX ACT_TRANSMIT 'SYNC'",
+                                   "CONSETFIX ACT_GET_CONNECTION_STATE 'TAB'",
+                                   "DECSETFIX ACT_GET_CONNECTION_STATE 'TAB'"));
+    EXPECT_EQ(host.log.All()[2].reply, Block::Int(150));
+    EXPECT_EQ(host.log.All()[4].reply, Block::Int(1));
+    EXPECT_EQ(host.log.All()[5].reply, Block::Int(-1));
+}
+
+// Once the module has ended its action, with or without the host's cancel, a later transmission
+// (a connection's) belongs to no action and is answered by nothing.
+TEST_F(ProtocolTest, TransmissionOutsideAnActionIsOnlyRecorded)
+{
+    host.calibset.Add(Object::Of("SYNC", 3, 0));
+    for (bool cancel : {true, false})
+    {
+        SCOPED_TRACE(cancel);
+        fixture->cancelAfterEndAction = cancel;
+        const int32_t index = cancel ? 8 : 9;
+        fixture->Call("DEBSETFIX", static_cast<uint32_t>(index), "TAB");
+        host.log.Clear();
+        host.SetConnection(index, 1);
+        EXPECT_THAT(Steps(host.log),
+                    ElementsAre("CONSETFIX ACT_TRANSMIT", "CONSETFIX ACT_GET_CONNECTION_STATE"));
+        EXPECT_EQ(host.Transmissions().back().mode, 3);
+    }
+}
+
+// A test's step that throws while an export runs leaves the host as it was before the call.
+TEST_F(ProtocolTest, StepThatThrowsInsideAnExportLeavesNoExportRunning)
+{
+    host.user.QueueAnswer(plat::IDYES, [] { throw std::runtime_error("step failed"); });
+    EXPECT_THROW(fixture->Call("MSGSETFIX", 8), std::runtime_error);
+    fixture->echo = Echo::AfterExport;
+    fixture->Watch("N", "VALSETFIX");
+    fixture->Call("WRTSETFIX", 8, "N");
+    EXPECT_EQ(host.log.Of(ACT_GET_CHANGED_FLAG, "N").size(), 1u) << "the echo came after the export";
+}
+
 TEST_F(ProtocolTest, MessageBoxIsAnsweredAndTheHostMayCallWhileItIsOpen)
 {
     host.user.QueueAnswer(plat::IDYES, [&] { fixture->Call("RSTSETFIX", 8, "WHILE"); });

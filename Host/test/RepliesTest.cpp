@@ -9,6 +9,7 @@
 using namespace host;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 namespace host::test
 {
@@ -197,9 +198,13 @@ TEST_F(RepliesTest, TellingRequestsKeepWhatTheyAreTold)
     Send(ACT_SET_TEXTS_B, "TAB", Block::List({"x", "y"}));
     Send(ACT_SET_MAP_VERTICAL_INPUT, "TAB", Block::Int(77));
     Send(ACT_REGISTER_MODULE, "VYRCMD", Block::Int(1));
+    EXPECT_EQ(Send(ACT_SET_TEXTS_A, "TAB", Block::List({})).result, HOST_OK);
+    EXPECT_EQ(Send(ACT_SET_TEXTS_ALL, "TAB", Block::Raw({'x'})).result, HOST_ERR_DATA); // unterminated
     EXPECT_EQ(host.calibset.Doc(8).saveStatus, SAVE_REFUSED);
     EXPECT_EQ(host.calibset.supItems["SUP_A"].enabled, 1);
     EXPECT_THAT(host.calibset.At("TAB").textsB, ElementsAre("x", "y"));
+    EXPECT_THAT(host.calibset.At("TAB").textsA, IsEmpty());
+    EXPECT_THAT(host.calibset.At("TAB").textsAll, ElementsAre("all"));
     EXPECT_EQ(host.calibset.At("TAB").verticalInput, 77);
     EXPECT_THAT(host.calibset.registrations, ElementsAre("VYRCMD"));
 }
@@ -255,6 +260,15 @@ TEST_F(RepliesTest, SuccessfulRequestTakesThePayload)
     EXPECT_EQ(ACTIONDLL(8, ACT_WRITE_VALUE, "N", &buffer), HOST_OK);
     EXPECT_FALSE(host.Blocks().IsLive(sent));
     EXPECT_EQ(buffer.data, nullptr);
+}
+
+TEST_F(RepliesTest, PayloadClaimingMoreThanItsBlockIsRefusedUnread)
+{
+    HostBuffer buffer = Payload(Block::Int(0));
+    buffer.size = 8;
+    EXPECT_EQ(ACTIONDLL(8, ACT_FORMAT_VALUE, "TAB", &buffer), HOST_ERR_DATA);
+    plat::HostFree(buffer.data);
+    EXPECT_THAT(host.Finish(), ElementsAre(HasSubstr("claims 8 bytes, its block holds 4")));
 }
 
 TEST_F(RepliesTest, MalformedRepliesTakeTheWrongShape)

@@ -38,8 +38,11 @@ std::optional<int32_t> Parse(std::basic_string_view<Char> text, IntSyntax syntax
         ++i;
 
     uint32_t value = 0;
-    if (syntax == IntSyntax::DecimalOrHex && at(i) == '0' && (at(i + 1) | 0x20) == 'x' && IsXDigit(at(i + 2)))
+    if (syntax == IntSyntax::DecimalOrHex && at(i) == '0' && (at(i + 1) | 0x20) == 'x')
     {
+        // The prefix asks for the hexadecimal form, which needs at least one digit.
+        if (!IsXDigit(at(i + 2)))
+            return std::nullopt;
         for (i += 2; IsXDigit(at(i)); ++i)
             value = value * 16 + HexDigit(at(i));
         return static_cast<int32_t>(value);

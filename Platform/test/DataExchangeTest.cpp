@@ -24,6 +24,27 @@ protected:
     }
 };
 
+// A dialog whose initialisation is the base one: its members reach the controls before it shows.
+class ExchangeOnlyDialog : public plat::Dialog
+{
+public:
+    ExchangeOnlyDialog() : Dialog(kProbeTemplate) {}
+    int32_t amount = -12;
+    std::wstring seenAtRun;
+
+protected:
+    void DoDataExchange(plat::DataExchange& dx) override { dx.Int(31, amount); }
+};
+
+TEST(DataExchangeAtStart, TheBaseInitialisationLoadsTheControlsFromTheMembers)
+{
+    ModuleFixture module;
+    ExchangeOnlyDialog dialog;
+    module.user.modalScripts.push_back([&](plat::Dialog& d) { dialog.seenAtRun = d.GetDlgItemText(31); });
+    EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
+    EXPECT_EQ(dialog.seenAtRun, L"-12");
+}
+
 TEST_F(DataExchanges, IntegerTextsFollowTheScanRules)
 {
     struct Case

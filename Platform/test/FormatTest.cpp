@@ -53,6 +53,32 @@ const Case kCases[] = {
     {"%.8X", 0xDEADBEEF, 0, "DEADBEEF"},
     {"%.8X", 1, 0, "00000001"},
     {"(WS%u) ", 3, 0, "(WS3) "},
+    {"%1u.%0.6u", 1, 999969, "1.999969"},
+    {"%1u.%0.6u", 0, 750000, "0.750000"},
+    {"-%1u.%0.5u", 0, 25000, "-0.25000"},
+    {"+%1u.%0.5u", 0, 50000, "+0.50000"},
+    {"%+8d", static_cast<uint32_t>(-16), 0, "     -16"},
+    {"%8u", 3, 0, "       3"},
+    {"%+7.4d", 1234, 0, "  +1234"},
+    {"%+7.3d", 1234, 0, "  +1234"},
+    {"%+7.3d", static_cast<uint32_t>(-5), 0, "   -005"},
+    {"%+7.3d", 0, 0, "   +000"},
+    {"% 5u.%0.2u", 123, 45, "  123.45"},
+    {"% 5u.%0.2u", 0, 7, "    0.07"},
+    {"% 4u.%0.3u", 12345, 0, "12345.000"},
+    {"% 4u.%0.2u0", 0, 0, "   0.000"},
+    {"-% 3u.%0.2u0", 1, 2, "-  1.020"},
+    {"%4u", 12345, 0, "12345"},
+    {"+%3u", 0, 0, "+  0"},
+    {"-%3u", 359, 0, "-359"},
+    {"%0.2u", 123, 0, "123"},
+    {"%08u", 42, 0, "00000042"},
+    {"%08.3u", 42, 0, "     042"},
+    {"%-08u|", 42, 0, "42      |"},
+    {"% d|% d", 5, static_cast<uint32_t>(-5), " 5|-5"},
+    {"%+ d", 5, 0, "+5"},
+    {"%#x|%#X|%#x", 255, 255, "0xff|0XFF|0"},
+    {"%.0d|%.0u", 0, 0, "|"},
     {" - %u ", 8, 0, " - 8 "},
     {"%1us/", 5, 0, "5s/"},
     {"%-4u|", 7, 0, "7   |"},
@@ -97,6 +123,14 @@ TEST(Format, TextsConvertBetweenWidthsThroughTheCodePage)
     EXPECT_EQ(plat::FormatA("[%5s][%-5s][%.1s]", "ab", std::string("ab"), "ab"), "[   ab][ab   ][a]");
     EXPECT_EQ(plat::FormatW(L"%s", std::wstring(L"x")), L"x");
     EXPECT_EQ(plat::FormatA("%s", static_cast<const char*>(nullptr)), "(null)");
+}
+
+TEST(Format, DurationPiecesJoinWithoutSeparators)
+{
+    const uint32_t ms = 3723450;
+    EXPECT_EQ(plat::FormatA("%1uh/%1umn/%1us/%1ucent", ms / 3600000, (ms % 3600000) / 60000,
+                            (ms % 60000) / 1000, (ms % 1000) / 10),
+              "1h/2mn/3s/45cent");
 }
 
 TEST(Format, StarTakesWidthAndPrecisionFromTheArguments)

@@ -34,7 +34,10 @@ class PlainPage : public plat::PropertyPage
 {
 public:
     PlainPage() : PropertyPage(kPageTwoTemplate) {}
-    std::vector<int> helpIds;
+    int cut = 0;
+
+protected:
+    void DoDataExchange(plat::DataExchange& dx) override { dx.Check(1077, cut); }
 };
 
 // The setting dialog: the sheet as its child, every page made active once at start.
@@ -95,6 +98,27 @@ TEST_F(PropertySheets, PagesAreBuiltOnFirstActivationAndMayRefuseToBeLeft)
         });
     EXPECT_EQ(dialog.DoModal(), plat::IDOK);
     EXPECT_FALSE(dialog.first.Exists());
+}
+
+TEST_F(PropertySheets, PagesLoadTheirMembersAtInitialisationAndAgainOnEachLaterActivation)
+{
+    SheetDialog dialog;
+    dialog.second.cut = 1;
+    user.modalScripts.push_back(
+        [&](plat::Dialog& d)
+        {
+            plat::DialogDriver driver(d);
+            EXPECT_TRUE(driver.SelectTab(plat::PropertySheet::kTabControlId, 1));
+            EXPECT_EQ(dialog.second.IsDlgButtonChecked(1077), plat::BST_CHECKED);
+            EXPECT_TRUE(driver.Click(1077));
+            EXPECT_TRUE(driver.SelectTab(plat::PropertySheet::kTabControlId, 0));
+            EXPECT_EQ(dialog.second.cut, 0);
+            // Changed while another page is active: the page shows it when it comes back.
+            dialog.second.cut = 1;
+            EXPECT_TRUE(driver.SelectTab(plat::PropertySheet::kTabControlId, 1));
+            EXPECT_EQ(dialog.second.IsDlgButtonChecked(1077), plat::BST_CHECKED);
+        });
+    dialog.DoModal();
 }
 
 TEST_F(PropertySheets, HelpOnAPageReachesTheDialogThatHoldsTheSheet)

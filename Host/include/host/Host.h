@@ -80,6 +80,13 @@ public:
 
     // Host-side events.
     void AdvanceTime(int32_t index, uint32_t ms);
+    // A clock tick: the document's time advances by ms, then every module's timer export ("TIM"
+    // and its suffix) is called for the document with the name of the action running there
+    // (empty when none).
+    void Tick(int32_t index, uint32_t ms);
+    // The machine's connection state (-1: none). When the machine comes or goes, every module's
+    // connection or disconnection export ("CON", "DEC" and its suffix) is called the same way.
+    void SetConnection(int32_t index, int32_t state);
     // An edit made in the host: the value is set, the changed flag raised, and every module
     // watching the object told at once.
     void ChangeObject(int32_t index, const std::string& name, Value value);
@@ -129,6 +136,7 @@ private:
     void Place(const Block& reply, HostBuffer& buffer, const std::string& what);
     void TakePayload(const Request& request, HostBuffer& buffer);
     void NotifyWatchers(int32_t index, const std::string& name, bool ownWrite);
+    void CallEach(const std::string& family, int32_t index);
     void Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name);
     void RunDeferred();
     void RunIdle(const std::string& after);

@@ -11,7 +11,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct HostBuffer; // Abi.h
 
 namespace host
 {
@@ -83,14 +86,22 @@ public:
     // begin export's name.
     void DeclareBegin(const std::string& exportName);
 
-    // For the host.
+    // For the host. An action is open from its begin export until the module's end-of-action
+    // request names it.
+    struct OpenAction
+    {
+        std::string name;
+        std::string suffix; // the begin export's name without its three letters
+    };
     std::vector<std::string> WatchersOf(const std::string& objectName) const;
     std::optional<std::string> ActionSuffix(uint32_t index, const std::string& actionName) const;
-    std::optional<std::string> LastActionSuffix(uint32_t index) const;
+    // The action begun last among those still open on that document.
+    std::optional<OpenAction> RunningAction(uint32_t index) const;
     void ForgetAction(uint32_t index, const std::string& actionName);
 
 private:
     void* Symbol(const std::string& exportName) const;
+    void ReadHandshakeAnswer(const HostBuffer& buffer, const void* hostsOwn, HandshakeAnswer& answer);
     std::string TakeText(char* text, const std::string& exportName);
     bool IsBegin(const std::string& exportName) const;
 
@@ -99,8 +110,7 @@ private:
     void* handle_ = nullptr;
     std::multimap<std::string, std::string> watchers_;
     std::set<std::string> begins_;
-    std::map<std::pair<uint32_t, std::string>, std::string> actions_; // (index, name) -> suffix
-    std::map<uint32_t, std::string> lastAction_;
+    std::vector<std::pair<uint32_t, OpenAction>> actions_; // by document, in begin order
 };
 
 } // namespace host

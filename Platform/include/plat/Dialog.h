@@ -183,7 +183,8 @@ protected:
     }
 
     // TRUE: the platform focuses the first control that takes the focus; FALSE: the dialog set it.
-    virtual bool OnInitDialog() { return true; }
+    // Default: loads the controls from the members (the data exchange), before the dialog shows.
+    virtual bool OnInitDialog();
     // Data exchange, then the end with IDOK; nothing when the exchange refuses a value.
     virtual void OnOK();
     virtual void OnCancel();

@@ -21,10 +21,15 @@ public:
 
 protected:
     friend class PropertySheet;
-    // The page becomes the active one (after it is shown).
-    virtual void OnSetActive() {}
+    // The page becomes the active one (after it is shown). Default: from the second activation
+    // of its window on, the controls are loaded again from the members (the first load is the
+    // page's initialisation), so a page shows what was changed while another was active.
+    virtual void OnSetActive();
     // The page is about to be left; FALSE keeps it active. Default: the data exchange.
     virtual bool OnKillActive() { return UpdateData(true); }
+
+private:
+    bool activatedBefore_ = false;
 };
 
 // A property sheet placed as a child of a dialog: a tab control (kTabControlId) with one tab

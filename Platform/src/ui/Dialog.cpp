@@ -106,6 +106,12 @@ bool Dialog::UpdateData(bool saveAndValidate)
     return !dx.Failed();
 }
 
+bool Dialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
 void Dialog::OnOK()
 {
     if (UpdateData(true))

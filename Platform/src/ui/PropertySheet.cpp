@@ -5,6 +5,7 @@
 #include "plat/TabControl.h"
 
 #include <memory>
+#include <utility>
 
 namespace plat
 {
@@ -12,6 +13,12 @@ namespace plat
 PropertySheet* PropertyPage::Sheet() const
 {
     return dynamic_cast<PropertySheet*>(GetParent());
+}
+
+void PropertyPage::OnSetActive()
+{
+    if (std::exchange(activatedBefore_, true))
+        UpdateData(false);
 }
 
 PropertySheet::PropertySheet(std::wstring caption)
@@ -114,8 +121,12 @@ void PropertySheet::ShowPage(int index)
     PropertyPage* page = GetPage(index);
     if (!page)
         return;
-    if (!page->Exists() && !page->CreateChild(this))
-        return;
+    if (!page->Exists())
+    {
+        page->activatedBefore_ = false;
+        if (!page->CreateChild(this))
+            return;
+    }
     page->MoveWindow(PageArea(), false);
     if (PropertyPage* previous = GetActivePage(); previous && previous != page)
         previous->ShowWindow(false);

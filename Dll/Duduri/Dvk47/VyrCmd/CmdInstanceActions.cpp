@@ -26,12 +26,12 @@ constexpr int32_t SECOND_PAIR = 0x10000;
 constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
 constexpr size_t MAP_HEADER_WORDS = 9;
 
-// The first output of that code, among those whose check result is known (or any result).
-int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code, bool anyResult = false)
+// The first output of that code among those whose check result is known.
+int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code)
 {
     for (size_t i = 0; i < inst.OutputCount(); ++i)
     {
-        if (inst.CodeOf(i) == code && (anyResult || inst.GetCheckResult(i) >= 0))
+        if (inst.CodeOf(i) == code && inst.GetCheckResult(i) >= 0)
             return static_cast<int32_t>(i);
     }
     return -1;

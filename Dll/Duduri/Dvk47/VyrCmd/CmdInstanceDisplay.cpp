@@ -52,14 +52,16 @@ int32_t CCmdInstance::FindOutputByMapInput(int32_t item)
     if (!GetVariableNameById(*this, item, map) || !GetVariableKind(*this, map, kind) || kind != KIND_MAP ||
         !GetMapInputIds(*this, map, high, low))
         return -1;
+    // Only a map scaled on one axis stands for a value; the alternative flag is asked only then.
+    const bool firstAxis = high == -1 && low != -1;
+    if (!firstAxis && !(high != -1 && low == -1))
+        return -1;
     int32_t alt = 0;
     const bool useAlt = GetMapAltFlag(*this, map, alt) && alt != 0;
     int32_t id = -1;
-    bool found = false;
-    if (high == -1 && low != -1)
-        found = useAlt ? GetMapAxis1VarAlt(*this, map, id) : GetMapAxis1Var(*this, map, id);
-    else if (high != -1 && low == -1)
-        found = useAlt ? GetMapAxis2VarAlt(*this, map, id) : GetMapAxis2Var(*this, map, id);
+    const bool found = firstAxis
+                           ? (useAlt ? GetMapAxis1VarAlt(*this, map, id) : GetMapAxis1Var(*this, map, id))
+                           : (useAlt ? GetMapAxis2VarAlt(*this, map, id) : GetMapAxis2Var(*this, map, id));
     std::string value;
     if (!found || !GetVariableNameById(*this, id, value))
         return -1;

@@ -44,15 +44,18 @@ const std::vector<RefreshGroup> kMotorGroups{
       "MAP_ELMOT_RCO_1", "MAP_ELMOT_DERI_1", "MAP_ELMOT_INTC_1"}},
 };
 
-// Items missing from the Calibset are skipped without a word.
+// Items missing from the Calibset are skipped without a word; a scalar's value is refreshed even
+// when the refresh of the item failed.
 void RefreshGroups(CModuleInstance& inst, const std::vector<RefreshGroup>& groups)
 {
     for (const RefreshGroup& group : groups)
     {
         for (const char* name : group.scalars)
         {
-            if (HasVariable(inst, name) && NotifyItemRefresh(inst, name))
-                NotifyValueRefresh(inst, name);
+            if (!HasVariable(inst, name))
+                continue;
+            NotifyItemRefresh(inst, name);
+            NotifyValueRefresh(inst, name);
         }
         for (const char* name : group.maps)
         {

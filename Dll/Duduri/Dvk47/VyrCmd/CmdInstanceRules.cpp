@@ -2,6 +2,7 @@
 
 #include "ConfigurationCodes.h"
 
+#include "Framework/HostRequests.h"
 #include "Framework/ItemRequests.h"
 #include "Framework/RequestCodes.h"
 #include "Framework/ValueRequests.h"
@@ -39,6 +40,22 @@ void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<
         TransmitVariable(inst, name, TRANSMIT_ON_CONNECTION);
 }
 
+// The rule text as the host holds it. A reply without data is a failed read; one that is not a
+// zero-ended text of at least one byte (an integer, an empty or unterminated block) is read but
+// is no rule text: `isText` is then false.
+bool ReadRuleText(CModuleInstance& inst, const std::string& name, std::vector<uint8_t>& text, bool& isText)
+{
+    return AskHostReply(
+        inst, ACT_READ_VALUE, name, [](const HostBuffer& b) { return b.data != nullptr; },
+        [&](const HostBuffer& b)
+        {
+            const auto* first = static_cast<const uint8_t*>(b.data);
+            isText = b.size > 0 && first[b.size - 1] == 0;
+            if (isText)
+                text.assign(first, first + b.size);
+        });
+}
+
 } // namespace
 
 bool CCmdInstance::LoadRuleItems(uint32_t ruleTextId)
@@ -48,11 +65,8 @@ bool CCmdInstance::LoadRuleItems(uint32_t ruleTextId)
     if (!GetVariableNameById(*this, static_cast<int32_t>(ruleTextId), name))
         return true;
     std::vector<uint8_t> text;
-    if (!ReadValueRaw(*this, name, text))
-        return false;
-    if (text.empty())
-        return true;
-    if (text.back() != 0)
+    bool isText = false;
+    if (!ReadRuleText(*this, name, text, isText) || !isText)
         return false;
     CTokenCursor cursor(reinterpret_cast<const char*>(text.data()), static_cast<uint32_t>(text.size()));
     const RuleNameFilter known{

@@ -40,11 +40,13 @@ std::string Centred(int64_t value, int64_t centre, FixedScale scale, int64_t fac
     return FixedPoint(factor * (centre - value), scale, 5, "-");
 }
 
-// The variation around 0x8000, signed, right-aligned in eight columns.
+// The variation around 0x8000, signed, right-aligned in eight columns; a 32-bit difference, as the
+// ECU's values are, wrapping for values far outside their range.
 std::string Variation(int32_t value)
 {
+    const auto variation = static_cast<int32_t>(static_cast<uint32_t>(value) - 0x8000u);
     char text[32];
-    std::snprintf(text, sizeof text, "%+8lld", static_cast<long long>(value) - 0x8000);
+    std::snprintf(text, sizeof text, "%+8d", variation);
     return text;
 }
 

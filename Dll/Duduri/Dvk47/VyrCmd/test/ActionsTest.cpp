@@ -246,6 +246,44 @@ TEST_F(ActionsTest, FailedWriteEndsTheActionOnceAndSendsNothing)
     EXPECT_EQ(Words16(TableName(0))[6], 0x0001);
 }
 
+TEST_F(ActionsTest, BeginBeforeTheHostsCancelIsRefusedAsBusy)
+{
+    cmd->cancelAfterEndAction = false; // the host is slow to cancel
+    OpenOne(5);
+    PickFourPulses();
+    cmd->Call("CTOSETCMD", 5, kRevAction);
+    ASSERT_THAT(EndActionsFrom("CTOSETCMD"), ElementsAre(kRevAction));
+
+    cmd->Call("DEBSETCMD", 5, kEditAction);
+    EXPECT_THAT(Messages(), ElementsAre(L"MACHINE\nThis function can not be executed\nAn other action is "
+                                        L"running on this machine"));
+    EXPECT_THAT(EndActionsFrom("DEBSETCMD"), ElementsAre(kEditAction));
+    EXPECT_EQ(host.user.dialogs.size(), 1u);
+
+    // The cancel of another name leaves the action running; its own name releases it.
+    cmd->Call("RSTSETCMD", 5, kEditAction);
+    host.user.QueueDialog([](plat::DialogDriver& user) { user.PressCancel(); });
+    cmd->Call("DEBSETCMD", 5, kEditAction);
+    EXPECT_EQ(host.user.dialogs.size(), 1u);
+    cmd->Call("RSTSETCMD", 5, kRevAction);
+    cmd->Call("DEBSETCMD", 5, kEditAction);
+    EXPECT_EQ(host.user.dialogs.size(), 2u);
+}
+
+TEST_F(ActionsTest, FirstOutputNotReceivedRefusesTheEdit)
+{
+    Build({{}, {}});
+    host.calibset.At(TableName(1)).flags = 0; // no class yet: not received
+    Open(8);
+    host.log.Clear();
+    cmd->Call("DEBSETCMD", 8, kEditAction);
+
+    EXPECT_THAT(Messages(), ElementsAre(L"MACHINE\nOutput 2\nThe data to be tuned has not been received "
+                                        L"from the machine\n\nThe setting can not be done yet"));
+    EXPECT_THAT(EndActionsFrom("DEBSETCMD"), ElementsAre(kEditAction));
+    EXPECT_THAT(host.user.dialogs, IsEmpty());
+}
+
 TEST_F(ActionsTest, RevCounterActionNeedsAKnownOutput)
 {
     OpenOne(8);

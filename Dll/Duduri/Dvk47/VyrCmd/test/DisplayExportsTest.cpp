@@ -1,6 +1,6 @@
 #include "CmdFixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace vyrcmd::test;
 
@@ -10,7 +10,7 @@ namespace
 constexpr int32_t kPwmMap = 0x400, kPwmValue = 0x401;
 constexpr int32_t kOnOffMap = 0x410, kOnOffValue = 0x411;
 constexpr int32_t kFailedMap = 0x420, kFailedValue = 0x421;
-constexpr int32_t kScaledMap = 0x500;
+constexpr int32_t kScaledMap = 0x500, kAltScaledMap = 0x501, kTwoInputMap = 0x502;
 
 class DisplayExportsTest : public VyrCmdTest
 {
@@ -28,6 +28,16 @@ protected:
         host::Object& scaled = AddMap("MAP_SCALED", kScaledMap);
         scaled.mapInputs = static_cast<int32_t>(0xFFFF0001);
         scaled.axis1 = kOnOffValue;
+        // Scaled on its second axis, through the alternative variable.
+        host::Object& alt = AddMap("MAP_ALT_SCALED", kAltScaledMap);
+        alt.mapInputs = 0x0001FFFF;
+        alt.altFlag = true;
+        alt.axis2 = kOnOffValue;
+        alt.axis2Alt = kPwmValue;
+        // Scaled on both axes: it stands for no single value.
+        host::Object& both = AddMap("MAP_TWO_INPUTS", kTwoInputMap);
+        both.mapInputs = 0x00010001;
+        both.axis1 = both.axis2 = kOnOffValue;
         Build({
             {.code = 0x2000, .parameter = 100, .firstMap = kPwmMap, .firstValue = kPwmValue},
             {.code = 0x1001, .firstMap = kOnOffMap, .firstValue = kOnOffValue},
@@ -79,6 +89,8 @@ TEST_F(DisplayExportsTest, EveryExportFormatsForTheConfiguration)
         {"VARAUXCMD", kPwmValue, 0x2000, 0, "0.250000"},
         {"VARAUXCMD", kScaledMap, 1, 0, "      ON"},
         {"VARAUXCMD", kPwmMap, 1, 0, "        "},
+        {"VARAUXCMD", kAltScaledMap, 0x4000, 0, "0.500000"},
+        {"VARAUXCMD", kTwoInputMap, 1, 0, "        "},
         // Duty cycles: the delaying camshaft and the asynchronous motor output centre on 0x4000.
         {"CAMRCMCMD", 0, 0x6000, 0, "+0.50000"},
         {"CEMRCMCMD", 0, 0x9000, 1, "+0.12500"},
@@ -99,6 +111,16 @@ TEST_F(DisplayExportsTest, EveryExportFormatsForTheConfiguration)
     for (const DisplayCase& c : cases)
         EXPECT_EQ(cmd->Display(c.exportName, 8, static_cast<uint32_t>(c.item), c.value, c.flag), c.expected)
             << c.exportName << " item " << std::hex << c.item << " value " << c.value << " flag " << c.flag;
+}
+
+TEST_F(DisplayExportsTest, MapScaledOnBothAxesIsNotAskedForItsAlternativeInputs)
+{
+    host.log.Clear();
+    EXPECT_EQ(cmd->Display("VARAUXCMD", 8, kTwoInputMap, 1, 0), "        ");
+    EXPECT_EQ(Count(ACT_GET_MAP_INPUTS, "MAP_TWO_INPUTS"), 1u);
+    EXPECT_EQ(Count(ACT_GET_MAP_ALT_FLAG, "MAP_TWO_INPUTS"), 0u);
+    EXPECT_EQ(host.log.Count(ACT_GET_MAP_AXIS1_VAR) + host.log.Count(ACT_GET_MAP_AXIS2_VAR), 0u);
+    EXPECT_THAT(Messages(), ::testing::IsEmpty());
 }
 
 TEST_F(DisplayExportsTest, WithoutInstanceEveryExportAnswersEightBlanks)

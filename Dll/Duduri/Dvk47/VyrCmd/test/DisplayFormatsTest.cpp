@@ -93,7 +93,9 @@ TEST(DutyCycleAndPidTexts, ExtremeValuesStayDefined)
     EXPECT_EQ(DutyCycleText(true, INT32_MIN, 0).front(), '-');
     EXPECT_EQ(PidGainText(true, INT32_MAX).front(), '+');
     EXPECT_EQ(PidGainText(true, INT32_MIN).front(), '-');
-    EXPECT_EQ(CommandValueText(1, 0x1000, INT32_MIN, 1, kTexts), "-2147516416");
+    // The variation is a 32-bit difference, as "%+8d" prints it.
+    EXPECT_EQ(CommandValueText(1, 0x1000, INT32_MIN, 1, kTexts), "+2147450880");
+    EXPECT_EQ(CommandValueText(1, 0x1000, INT32_MIN + 0x8000, 1, kTexts), "-2147483648");
 }
 
 } // namespace

@@ -150,4 +150,16 @@ TEST_F(MapPublicationTest, ExistingCamshaftAndMotorItemsAreRefreshed)
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(MapPublicationTest, ScalarValueIsRefreshedEvenWhenItsItemRefreshFails)
+{
+    host.calibset.Add(host::Object::Of("RCO_ELMOT_0", 0x900, int32_t{0}));
+    host.faults.Fail(ACT_REFRESH_ITEM, host::HOST_ERR_DATA, {.name = "RCO_ELMOT_0"});
+    Build({{}});
+    Open();
+
+    EXPECT_EQ(Count(ACT_REFRESH_ITEM, "RCO_ELMOT_0"), 1u);
+    EXPECT_EQ(Count(ACT_REFRESH_VALUE, "RCO_ELMOT_0"), 1u);
+    EXPECT_THAT(Messages(), ElementsAre(L"MACHINE\nAction canceled\nDll data error"));
+}
+
 } // namespace

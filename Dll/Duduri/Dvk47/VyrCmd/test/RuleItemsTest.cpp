@@ -135,4 +135,15 @@ TEST_F(RuleItemsTest, MalformedRuleTextFailsTheOpen)
     EXPECT_EQ(host.log.Count(ACT_ENABLE_SUP_ITEM), 0u);
 }
 
+TEST_F(RuleItemsTest, RuleTextAnsweredAsAnIntegerFailsTheOpen)
+{
+    // Four zero bytes would read as an empty text: the reply must be a text, not an integer.
+    BuildWithRules("");
+    host.faults.Malform(ACT_READ_VALUE, host::Malformation::NotInteger, {.name = "TXT_RULES"});
+    Open(8);
+
+    EXPECT_THAT(Messages(), ElementsAre(::testing::StartsWith(L"MACHINE\nCALIBSET MAJOR ERROR\n")));
+    EXPECT_EQ(Count(ACT_END_ACTION, kConfigTable), 1u);
+}
+
 } // namespace
