@@ -8,11 +8,6 @@ namespace host
 namespace
 {
 
-bool IsIntPayload(const Block& payload)
-{
-    return payload.IsInt();
-}
-
 // A record of whole 32-bit words, exactly count of them.
 bool ReadRecord(const Block& payload, size_t count, int32_t* words)
 {
@@ -111,7 +106,7 @@ Host::Reply Host::AnswerHost(const Request& request, bool& known)
             return {HOST_ERR_TARGET, {}};
         if (!enable)
             return {HOST_OK, Block::Int(it->second.value)};
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         it->second.enabled = payload.integer;
         return {HOST_OK, {}};
@@ -133,7 +128,7 @@ Host::Reply Host::AnswerHost(const Request& request, bool& known)
         return {HOST_OK, Block::Int(doc.instanceLevel)};
     case ACT_GET_ACCESS_LEVEL:
     {
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         auto it = doc.accessLevels.find(payload.integer);
         return {HOST_OK, Block::Int(it == doc.accessLevels.end() ? doc.accessLevel : it->second)};
@@ -145,12 +140,12 @@ Host::Reply Host::AnswerHost(const Request& request, bool& known)
     case ACT_GET_TIME_MS:
         return {HOST_OK, Block::Int(static_cast<int32_t>(doc.timeMs))};
     case ACT_REGISTER_MODULE:
-        if (!IsIntPayload(payload) || request.name.empty())
+        if (!payload.IsInt() || request.name.empty())
             return {HOST_ERR_DATA, {}};
         calibset.registrations.push_back(request.name);
         return {HOST_OK, {}};
     case ACT_SET_SAVE_STATUS:
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         doc.saveStatus = payload.integer;
         return {HOST_OK, {}};
@@ -191,7 +186,7 @@ Host::Reply Host::AnswerHost(const Request& request, bool& known)
         return lookup(calibset.actionTargets);
     case ACT_GET_VARIABLE_NAME:
     {
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         const Object* object = calibset.FindById(payload.integer);
         if (!object)
@@ -208,14 +203,14 @@ Host::Reply Host::AnswerObject(const Request& request, Object& object)
     const Block& payload = request.payload;
     auto setInt = [&](int32_t& field) -> Reply
     {
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         field = payload.integer;
         return {HOST_OK, {}};
     };
     auto setFlag = [&](bool& field) -> Reply
     {
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         field = payload.integer != 0;
         return {HOST_OK, {}};
@@ -276,7 +271,7 @@ Host::Reply Host::AnswerObject(const Request& request, Object& object)
         return {HOST_OK, ValueBlock(object.value)};
     case ACT_GET_ELEMENT_TEXT:
     {
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         auto it = object.elementTexts.find(payload.integer);
         if (it == object.elementTexts.end())
@@ -337,11 +332,11 @@ Host::Reply Host::AnswerObject(const Request& request, Object& object)
     case ACT_READ_ALT_TABLE:
         return {HOST_OK, Block::Words16(object.altTable)};
     case ACT_GET_TEXTS_A:
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         return {HOST_OK, Block::List(payload.integer == -1 ? object.textsAll : object.textsA)};
     case ACT_GET_TEXTS_B:
-        if (!IsIntPayload(payload))
+        if (!payload.IsInt())
             return {HOST_ERR_DATA, {}};
         return {HOST_OK, Block::List(object.textsB)};
     case ACT_SET_TEXTS_A:
@@ -393,7 +388,7 @@ Host::Reply Host::EditMap(const Request& request, Object& object)
 // returned; one made outside any action (a connection's sends) is only recorded.
 Host::Reply Host::Transmit(const Request& request, Object& object)
 {
-    if (!IsIntPayload(request.payload))
+    if (!request.payload.IsInt())
         return {HOST_ERR_DATA, {}};
     transmissions_.push_back({request.index, request.name, request.payload.integer});
     Module* module = CurrentModule();

@@ -92,12 +92,11 @@ Object ReadObject(const json& node, const std::string& position)
     object.name = in.Text("name");
     if (object.name.empty())
         in.Fail("name", "empty");
-    const JsonReader& named = in;
-    named.Read("id", object.id);
-    if (named.Has("kind"))
-        object.kind = ReadKind(named);
-    if (named.Has("value"))
-        object.value = ReadValue(named);
+    in.Read("id", object.id);
+    if (in.Has("kind"))
+        object.kind = ReadKind(in);
+    if (in.Has("value"))
+        object.value = ReadValue(in);
     for (auto [field, target] :
          std::initializer_list<std::pair<const char*, int32_t*>>{{"flags", &object.flags},
                                                                  {"attr10", &object.attr10},
@@ -117,31 +116,31 @@ Object ReadObject(const json& node, const std::string& position)
                                                                  {"verticalInput", &object.verticalInput},
                                                                  {"horizontalInput", &object.horizontalInput},
                                                                  {"transferError", &object.transferError}})
-        named.Read(field, *target);
+        in.Read(field, *target);
     for (auto [field, target] :
          std::initializer_list<std::pair<const char*, bool*>>{{"changed", &object.changed},
                                                               {"active", &object.active},
                                                               {"errorMark", &object.errorMark},
                                                               {"altFlag", &object.altFlag}})
-        named.Read(field, *target);
-    named.Read("text", object.text);
-    named.Read("valueText", object.valueText);
-    named.Read("transferErrorText", object.transferErrorText);
-    named.Read("textsA", object.textsA);
-    named.Read("textsB", object.textsB);
-    named.Read("textsAll", object.textsAll);
-    named.Read("valueTexts", object.valueTexts);
-    if (named.Has("elementTexts"))
-        ReadElementTexts(named, object);
-    if (named.Has("altTable"))
-        object.altTable = named.Words<uint16_t>("altTable", node.at("altTable"));
-    if (named.Has("range"))
+        in.Read(field, *target);
+    in.Read("text", object.text);
+    in.Read("valueText", object.valueText);
+    in.Read("transferErrorText", object.transferErrorText);
+    in.Read("textsA", object.textsA);
+    in.Read("textsB", object.textsB);
+    in.Read("textsAll", object.textsAll);
+    in.Read("valueTexts", object.valueTexts);
+    if (in.Has("elementTexts"))
+        ReadElementTexts(in, object);
+    if (in.Has("altTable"))
+        object.altTable = in.Words<uint16_t>("altTable", node.at("altTable"));
+    if (in.Has("range"))
     {
         const json& range = node.at("range");
         if (!range.is_array() || range.size() != 2)
-            named.Fail("range", "expected [minimum, maximum]");
-        object.range = {static_cast<int32_t>(named.Number("range", range[0], INT32_MIN, INT32_MAX)),
-                        static_cast<int32_t>(named.Number("range", range[1], INT32_MIN, INT32_MAX))};
+            in.Fail("range", "expected [minimum, maximum]");
+        object.range = {static_cast<int32_t>(in.Number("range", range[0], INT32_MIN, INT32_MAX)),
+                        static_cast<int32_t>(in.Number("range", range[1], INT32_MIN, INT32_MAX))};
     }
     return object;
 }

@@ -28,9 +28,9 @@ Block Copy(const HostBuffer& buffer, size_t available, bool& shortBlock)
     block.size = buffer.size;
     block.null = buffer.data == nullptr;
     shortBlock = Claimed(buffer) > available;
+    const auto* bytes = static_cast<const uint8_t*>(buffer.data);
     if (block.null || shortBlock)
     {
-        const auto* bytes = static_cast<const uint8_t*>(buffer.data);
         if (bytes)
             block.bytes.assign(bytes, bytes + available);
         return block;
@@ -38,10 +38,7 @@ Block Copy(const HostBuffer& buffer, size_t available, bool& shortBlock)
     if (buffer.size == -1)
         std::memcpy(&block.integer, buffer.data, sizeof block.integer);
     else if (buffer.size > 0)
-    {
-        const auto* bytes = static_cast<const uint8_t*>(buffer.data);
         block.bytes.assign(bytes, bytes + buffer.size);
-    }
     return block;
 }
 
@@ -120,12 +117,11 @@ void Host::TakePayload(const Request& request, HostBuffer& buffer)
 {
     if (!buffer.data)
         return;
+    const std::string what = "payload of " + RequestName(request.code) + " '" + request.name + "'";
     if (ownership_->IsLive(buffer.data))
-        ownership_->Dispose(buffer.data, "payload of " + RequestName(request.code) + " '" + request.name +
-                                             "', kept by the host,");
+        ownership_->Dispose(buffer.data, what + ", kept by the host,");
     else
-        AddProblem("payload of " + RequestName(request.code) + " '" + request.name +
-                   "' not allocated with HostAlloc");
+        AddProblem(what + " not allocated with HostAlloc");
     buffer = {0, nullptr};
 }
 

@@ -15,35 +15,32 @@ void Faults::Malform(int32_t code, Malformation how, FaultScope scope)
     faults_.push_back({code, std::move(scope), std::nullopt, how});
 }
 
-Faults::Fault* Faults::Match(int32_t code, const std::string& name, bool failure)
+// The first fault of the kind that hits this request, used up if it was for once only.
+std::optional<Faults::Fault> Faults::Take(int32_t code, const std::string& name, bool failure)
 {
-    for (Fault& fault : faults_)
-        if (fault.code == code && (!fault.scope.name || *fault.scope.name == name) &&
-            fault.result.has_value() == failure)
-            return &fault;
-    return nullptr;
+    for (auto it = faults_.begin(); it != faults_.end(); ++it)
+    {
+        if (it->code != code || (it->scope.name && *it->scope.name != name) ||
+            it->result.has_value() != failure)
+            continue;
+        Fault fault = *it;
+        if (fault.scope.once)
+            faults_.erase(it);
+        return fault;
+    }
+    return std::nullopt;
 }
 
 std::optional<int32_t> Faults::TakeFailure(int32_t code, const std::string& name)
 {
-    Fault* fault = Match(code, name, true);
-    if (!fault)
-        return std::nullopt;
-    std::optional<int32_t> result = fault->result;
-    if (fault->scope.once)
-        faults_.erase(faults_.begin() + (fault - faults_.data()));
-    return result;
+    const std::optional<Fault> fault = Take(code, name, true);
+    return fault ? fault->result : std::nullopt;
 }
 
 std::optional<Malformation> Faults::TakeMalformation(int32_t code, const std::string& name)
 {
-    Fault* fault = Match(code, name, false);
-    if (!fault)
-        return std::nullopt;
-    std::optional<Malformation> how = fault->how;
-    if (fault->scope.once)
-        faults_.erase(faults_.begin() + (fault - faults_.data()));
-    return how;
+    const std::optional<Fault> fault = Take(code, name, false);
+    return fault ? fault->how : std::nullopt;
 }
 
 namespace

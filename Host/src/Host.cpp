@@ -76,8 +76,7 @@ void Host::Unload(const std::string& moduleName)
         std::erase_if(deferred_, [&](const Deferred& event) { return event.module == it->get(); });
         uint64_t mark = ownership_->Mark();
         modules_.erase(it);
-        for (std::string& problem : ownership_->Unreleased(mark, "the unloading of " + name))
-            AddProblem(std::move(problem));
+        AddProblems(ownership_->Unreleased(mark, "the unloading of " + name));
         Trace("unloaded " + name);
         return;
     }
@@ -134,14 +133,18 @@ void Host::AddProblem(std::string problem)
     problems_.push_back(std::move(problem));
 }
 
+void Host::AddProblems(std::vector<std::string> problems)
+{
+    for (std::string& problem : problems)
+        AddProblem(std::move(problem));
+}
+
 std::vector<std::string> Host::Finish()
 {
     while (!modules_.empty())
         Unload(modules_.back()->Name());
-    for (std::string& problem : ownership_->Reclaim())
-        AddProblem(std::move(problem));
-    for (std::string& unused : user.Unused())
-        AddProblem(std::move(unused));
+    AddProblems(ownership_->Reclaim());
+    AddProblems(user.Unused());
     user.Clear();
     return std::exchange(problems_, {});
 }
@@ -174,9 +177,7 @@ void Host::Invoke(Module& module, const std::string& exportName, int32_t index, 
     }
     Frame frame = frames_.back();
     frames_.pop_back();
-    for (std::string& problem :
-         ownership_->Unreleased(frame.mark, module.Name() + " " + exportName, handedOver))
-        AddProblem(std::move(problem));
+    AddProblems(ownership_->Unreleased(frame.mark, module.Name() + " " + exportName, handedOver));
     if (!frames_.empty())
         return;
     RunDeferred();
@@ -190,8 +191,7 @@ void Host::RunIdle(const std::string& after)
 {
     uint64_t mark = ownership_->Mark();
     plat::RunIdle();
-    for (std::string& problem : ownership_->Unreleased(mark, "the idle processing after " + after))
-        AddProblem(std::move(problem));
+    AddProblems(ownership_->Unreleased(mark, "the idle processing after " + after));
 }
 
 void Host::Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name)

@@ -8,6 +8,30 @@
 namespace host
 {
 
+namespace
+{
+
+template <class Word>
+std::vector<uint8_t> BytesOf(const std::vector<Word>& words)
+{
+    std::vector<uint8_t> bytes(words.size() * sizeof(Word));
+    if (!words.empty())
+        std::memcpy(bytes.data(), words.data(), bytes.size());
+    return bytes;
+}
+
+// The whole words the bytes hold; a trailing part word is left out.
+template <class Word>
+std::vector<Word> WordsOf(const std::vector<uint8_t>& bytes)
+{
+    std::vector<Word> words(bytes.size() / sizeof(Word));
+    if (!words.empty())
+        std::memcpy(words.data(), bytes.data(), words.size() * sizeof(Word));
+    return words;
+}
+
+} // namespace
+
 Block Block::Raw(std::vector<uint8_t> bytes)
 {
     Block block;
@@ -37,18 +61,12 @@ Block Block::List(const std::vector<std::string>& texts)
 
 Block Block::Words16(const std::vector<uint16_t>& words)
 {
-    std::vector<uint8_t> bytes(words.size() * 2);
-    if (!words.empty())
-        std::memcpy(bytes.data(), words.data(), bytes.size());
-    return Raw(std::move(bytes));
+    return Raw(BytesOf(words));
 }
 
 Block Block::Words32(const std::vector<uint32_t>& words)
 {
-    std::vector<uint8_t> bytes(words.size() * 4);
-    if (!words.empty())
-        std::memcpy(bytes.data(), words.data(), bytes.size());
-    return Raw(std::move(bytes));
+    return Raw(BytesOf(words));
 }
 
 std::string Block::AsText() const
@@ -82,18 +100,12 @@ std::vector<std::string> Block::AsList() const
 
 std::vector<uint16_t> Block::AsWords16() const
 {
-    std::vector<uint16_t> words(bytes.size() / 2);
-    if (!words.empty())
-        std::memcpy(words.data(), bytes.data(), words.size() * 2);
-    return words;
+    return WordsOf<uint16_t>(bytes);
 }
 
 std::vector<uint32_t> Block::AsWords32() const
 {
-    std::vector<uint32_t> words(bytes.size() / 4);
-    if (!words.empty())
-        std::memcpy(words.data(), bytes.data(), words.size() * 4);
-    return words;
+    return WordsOf<uint32_t>(bytes);
 }
 
 namespace

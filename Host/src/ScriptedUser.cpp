@@ -4,8 +4,26 @@
 #include <plat/Dialog.h>
 #include <plat/Window.h>
 
+#include <optional>
+
 namespace host
 {
+
+namespace
+{
+
+// The next scripted step of a kind, if any is left.
+template <class T>
+std::optional<T> TakeFirst(std::deque<T>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+} // namespace
 
 void ScriptedUser::QueueAnswer(int button, std::function<void()> meanwhile)
 {
@@ -58,16 +76,14 @@ void ScriptedUser::Clear()
 int ScriptedUser::AnswerMessageBox(const plat::MessageBoxRequest& request)
 {
     int button = 0;
-    if (!answers_.empty())
+    if (std::optional<Answer> answer = TakeFirst(answers_))
     {
-        Answer answer = std::move(answers_.front());
-        answers_.pop_front();
-        if (answer.meanwhile)
+        if (answer->meanwhile)
         {
-            answer.meanwhile();
+            answer->meanwhile();
             plat::RunIdle();
         }
-        button = answer.button;
+        button = answer->button;
     }
     messageBoxes.push_back({request, button});
     Trace("message box " + IconName(request.style) + " \"" + Printable(request.text) + "\" -> " +
@@ -81,12 +97,8 @@ void ScriptedUser::ActOnModal(plat::Dialog& dialog)
     std::wstring caption = dialog.GetWindowText();
     Trace("dialog " + std::to_string(templateId) + " \"" + Printable(caption) + "\" opened");
     plat::DialogDriver driver(dialog);
-    if (!dialogSteps_.empty())
-    {
-        DialogStep step = std::move(dialogSteps_.front());
-        dialogSteps_.pop_front();
-        step(driver);
-    }
+    if (std::optional<DialogStep> step = TakeFirst(dialogSteps_))
+        (*step)(driver);
     int result = driver.Alive() && dialog.IsEnding() ? dialog.Result() : plat::IDCANCEL;
     dialogs.push_back({templateId, caption, result});
     Trace("dialog " + std::to_string(templateId) + " closed -> " + std::to_string(result));
@@ -101,12 +113,7 @@ void ScriptedUser::SeeHelpPopup(const plat::HelpPopupRequest& request)
 
 uint32_t ScriptedUser::PickMenuEntry(const plat::PopupMenuRequest& request)
 {
-    uint32_t pick = 0;
-    if (!menuPicks_.empty())
-    {
-        pick = menuPicks_.front();
-        menuPicks_.pop_front();
-    }
+    const uint32_t pick = TakeFirst(menuPicks_).value_or(0);
     menus.push_back(request);
     Trace("menu of " + std::to_string(request.entries.size()) + " entries -> " + std::to_string(pick));
     return pick;
@@ -114,12 +121,7 @@ uint32_t ScriptedUser::PickMenuEntry(const plat::PopupMenuRequest& request)
 
 bool ScriptedUser::AnswerOpenLink(const std::wstring& link)
 {
-    bool opens = false;
-    if (!linkAnswers_.empty())
-    {
-        opens = linkAnswers_.front();
-        linkAnswers_.pop_front();
-    }
+    const bool opens = TakeFirst(linkAnswers_).value_or(false);
     links.push_back(link);
     Trace("link \"" + Printable(link) + "\" -> " + (opens ? "opened" : "failed"));
     return opens;

@@ -40,6 +40,12 @@ std::string LibraryPathOf(const void* address)
     return error ? std::string(map->l_name) : path.lexically_normal().string();
 }
 
+void* OpenLibrary(const std::string& path)
+{
+    // An empty name would open the program itself.
+    return path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 const ResourceBundle* OwnBundle(void* handle)
 {
     using Entry = const ResourceBundle* (*)();

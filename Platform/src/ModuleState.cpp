@@ -26,8 +26,7 @@ ModuleState::~ModuleState()
 
 const ResourceBundle* ModuleState::LoadResourceLibrary(const std::string& path)
 {
-    // An empty name would open the program itself.
-    void* handle = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = detail::OpenLibrary(path);
     if (!handle)
         return nullptr;
     const ResourceBundle* bundle = detail::OwnBundle(handle);

@@ -9,8 +9,7 @@ namespace plat
 
 std::optional<VersionInfo> ReadVersionInfo(const std::string& path)
 {
-    // An empty name would open the program itself.
-    void* handle = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = detail::OpenLibrary(path);
     if (!handle)
         return std::nullopt;
     const ResourceBundle* bundle = detail::OwnBundle(handle);

@@ -47,7 +47,7 @@ private:
         std::optional<int32_t> result;
         std::optional<Malformation> how;
     };
-    Fault* Match(int32_t code, const std::string& name, bool failure);
+    std::optional<Fault> Take(int32_t code, const std::string& name, bool failure);
 
     std::vector<Fault> faults_;
 };

@@ -140,6 +140,7 @@ private:
     void Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name);
     void RunDeferred();
     void RunIdle(const std::string& after);
+    void AddProblems(std::vector<std::string> problems);
     Module* CurrentModule() const;
 
     std::filesystem::path binDir_;

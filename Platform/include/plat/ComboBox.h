@@ -64,7 +64,9 @@ private:
     };
     bool Valid(int index) const { return index >= 0 && index < GetCount(); }
     void Send(uint32_t code, Window* other = nullptr);
-    void OpenList();
+    bool FocusAndOpen();
+    void CloseList(uint32_t ending);
+    int Search(int start, const std::wstring& text, bool whole) const;
 
     std::vector<Entry> entries_;
     int selection_ = -1;

@@ -47,6 +47,10 @@ private:
     bool Active() const { return !failed_; }
     void Fail(const std::wstring& message);
     Window* Control(int id);
+    template <class T>
+    void Number(int id, T& value, const wchar_t* refusal);
+    template <class T>
+    void Bounded(T value, T minValue, T maxValue);
 
     Dialog& dialog_;
     bool saving_;

@@ -223,7 +223,9 @@ private:
     auto InScope(F&& f) -> decltype(f());
     bool CreateWindowFor(Window* parent, Window* owner);
     bool Initialise();
+    bool StartHidden(bool enabled);
     void RunModal(bool focusDefault);
+    void DestroyPages();
     void TearDown();
     Window* FirstFocusable() const;
     Window* StandIn(int id, std::unique_ptr<Window> make);

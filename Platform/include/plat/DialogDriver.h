@@ -5,14 +5,9 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace plat
 {
-
-class ComboBox;
-class ListView;
-class TabControl;
 
 // The user's hands on one dialog: every act goes through the control as a person's input
 // would, so the dialog receives what it would receive (focus changes first, then the

@@ -103,6 +103,10 @@ private:
     intptr_t Send(uint32_t code, int item, int subItem, Point point);
     void DrawRow(int item, intptr_t answer);
     int ColumnLeft(int column) const;
+    // Where the rows begin, below the header, and where a row's top is at the current scroll.
+    int BodyTop() const;
+    int RowTop(int item) const;
+    int MaxTop() const;
     void ClampTop();
 
     uint32_t extendedStyle_ = 0;

@@ -44,12 +44,7 @@ void Button::PressLeftButton(Point)
 void Button::CheckInGroup()
 {
     Dialog* dialog = GetParent() ? GetParent()->OwnerDialog() : nullptr;
-    if (!dialog)
-    {
-        SetCheck(BST_CHECKED);
-        return;
-    }
-    const std::vector<Window*> controls = dialog->Controls();
+    const std::vector<Window*> controls = dialog ? dialog->Controls() : std::vector<Window*>();
     auto self = std::find(controls.begin(), controls.end(), this);
     if (self == controls.end())
     {

@@ -93,30 +93,31 @@ int ComboBox::SetCurSel(int index)
     return index;
 }
 
-int ComboBox::FindStringExact(int start, const std::wstring& text) const
+// The first entry after start, wrapping round, equal to the text or (not whole) beginning with
+// it, in any case.
+int ComboBox::Search(int start, const std::wstring& text, bool whole) const
 {
     const int count = GetCount();
     const std::wstring wanted = ToUpper(text);
     for (int step = 1; step <= count; ++step)
     {
         const int i = ((start < 0 ? -1 : start) + step) % count;
-        if (ToUpper(entries_[i].text) == wanted)
+        const std::wstring entry = ToUpper(entries_[i].text);
+        if (whole ? entry == wanted : entry.compare(0, wanted.size(), wanted) == 0)
             return i;
     }
     return CB_ERR;
 }
 
+int ComboBox::FindStringExact(int start, const std::wstring& text) const
+{
+    return Search(start, text, true);
+}
+
 int ComboBox::SelectString(int start, const std::wstring& text)
 {
-    const int count = GetCount();
-    const std::wstring prefix = ToUpper(text);
-    for (int step = 1; step <= count; ++step)
-    {
-        const int i = ((start < 0 ? -1 : start) + step) % count;
-        if (ToUpper(entries_[i].text).compare(0, prefix.size(), prefix) == 0)
-            return SetCurSel(i);
-    }
-    return CB_ERR;
+    const int found = Search(start, text, false);
+    return found == CB_ERR ? CB_ERR : SetCurSel(found);
 }
 
 void ComboBox::ShowDropDown(bool show)
@@ -147,22 +148,35 @@ void ComboBox::SetWindowText(const std::wstring& text)
         SetCurSel(found);
 }
 
-void ComboBox::OpenList()
+// A person's click on the arrow: the focus comes first, then the list drops. False when the
+// dialog's handlers destroyed the box meanwhile.
+bool ComboBox::FocusAndOpen()
 {
-    if (!dropped_)
+    const auto life = LifeToken();
+    SetFocus();
+    if (*life && !dropped_)
     {
         dropped_ = true;
         Send(CBN_DROPDOWN);
     }
+    return *life;
+}
+
+// ending is CBN_SELENDOK or CBN_SELENDCANCEL; the close-up follows unless the box went.
+void ComboBox::CloseList(uint32_t ending)
+{
+    const auto life = LifeToken();
+    Send(ending);
+    if (!*life)
+        return;
+    dropped_ = false;
+    Send(CBN_CLOSEUP);
 }
 
 void ComboBox::PickEntry(int index)
 {
     const auto life = LifeToken();
-    SetFocus();
-    if (*life)
-        OpenList();
-    if (!*life)
+    if (!FocusAndOpen())
         return;
     if (!Valid(index))
     {
@@ -176,26 +190,13 @@ void ComboBox::PickEntry(int index)
         if (!*life)
             return;
     }
-    Send(CBN_SELENDOK);
-    if (!*life)
-        return;
-    dropped_ = false;
-    Send(CBN_CLOSEUP);
+    CloseList(CBN_SELENDOK);
 }
 
 void ComboBox::CloseWithoutPick()
 {
-    const auto life = LifeToken();
-    SetFocus();
-    if (*life)
-        OpenList();
-    if (!*life)
-        return;
-    Send(CBN_SELENDCANCEL);
-    if (!*life)
-        return;
-    dropped_ = false;
-    Send(CBN_CLOSEUP);
+    if (FocusAndOpen())
+        CloseList(CBN_SELENDCANCEL);
 }
 
 void ComboBox::TypeText(const std::wstring& text)
@@ -233,11 +234,7 @@ void ComboBox::FocusLost(Window* next)
     const auto life = LifeToken();
     if (dropped_)
     {
-        Send(CBN_SELENDCANCEL);
-        if (!*life)
-            return;
-        dropped_ = false;
-        Send(CBN_CLOSEUP);
+        CloseList(CBN_SELENDCANCEL);
         if (!*life)
             return;
     }

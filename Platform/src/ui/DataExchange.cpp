@@ -11,7 +11,9 @@
 #include "plat/Text.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace plat
 {
@@ -112,7 +114,9 @@ void DataExchange::Text(int id, std::wstring& value)
         control->SetWindowText(value);
 }
 
-void DataExchange::Int(int id, int32_t& value)
+// Decimal text of an integer type; saving refuses what is no number or out of the type's range.
+template <class T>
+void DataExchange::Number(int id, T& value, const wchar_t* refusal)
 {
     if (!Active())
         return;
@@ -124,34 +128,23 @@ void DataExchange::Int(int id, int32_t& value)
         control->SetWindowText(std::to_wstring(value));
         return;
     }
-    const std::optional<int64_t> parsed = ParseDecimal(control->GetWindowText(), true);
-    if (!parsed || *parsed < INT32_MIN || *parsed > INT32_MAX)
+    const std::optional<int64_t> parsed = ParseDecimal(control->GetWindowText(), std::is_signed_v<T>);
+    if (!parsed || *parsed < std::numeric_limits<T>::min() || *parsed > std::numeric_limits<T>::max())
     {
-        Fail(kEnterInteger);
+        Fail(refusal);
         return;
     }
-    value = static_cast<int32_t>(*parsed);
+    value = static_cast<T>(*parsed);
+}
+
+void DataExchange::Int(int id, int32_t& value)
+{
+    Number(id, value, kEnterInteger);
 }
 
 void DataExchange::UInt(int id, uint32_t& value)
 {
-    if (!Active())
-        return;
-    Window* control = Control(id);
-    if (!control)
-        return;
-    if (!saving_)
-    {
-        control->SetWindowText(std::to_wstring(value));
-        return;
-    }
-    const std::optional<int64_t> parsed = ParseDecimal(control->GetWindowText(), false);
-    if (!parsed || *parsed > UINT32_MAX)
-    {
-        Fail(kEnterPositiveInteger);
-        return;
-    }
-    value = static_cast<uint32_t>(*parsed);
+    Number(id, value, kEnterPositiveInteger);
 }
 
 void DataExchange::ComboText(int id, std::wstring& value)
@@ -234,16 +227,21 @@ void DataExchange::Radio(int firstId, int& index)
     }
 }
 
-void DataExchange::Range(int32_t value, int32_t minValue, int32_t maxValue)
+template <class T>
+void DataExchange::Bounded(T value, T minValue, T maxValue)
 {
     if (saving_ && Active() && (value < minValue || value > maxValue))
         Fail(WithBounds(std::to_wstring(minValue), std::to_wstring(maxValue)));
 }
 
+void DataExchange::Range(int32_t value, int32_t minValue, int32_t maxValue)
+{
+    Bounded(value, minValue, maxValue);
+}
+
 void DataExchange::Range(uint32_t value, uint32_t minValue, uint32_t maxValue)
 {
-    if (saving_ && Active() && (value < minValue || value > maxValue))
-        Fail(WithBounds(std::to_wstring(minValue), std::to_wstring(maxValue)));
+    Bounded(value, minValue, maxValue);
 }
 
 } // namespace plat

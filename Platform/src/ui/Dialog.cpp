@@ -60,9 +60,7 @@ Dialog::~Dialog()
 {
     if (!exists_)
         return;
-    for (Window* child : std::vector<Window*>(Children()))
-        if (auto* page = dynamic_cast<Dialog*>(child))
-            page->DestroyWindow();
+    DestroyPages();
     TearDown();
 }
 

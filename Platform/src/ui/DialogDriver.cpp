@@ -353,9 +353,7 @@ bool DialogDriver::Resize(int edge, Rect wanted)
 {
     if (!Open())
         return false;
-    const Rect desktop = GetDesktopRect();
-    MinMaxInfo limits{
-        {desktop.Width(), desktop.Height()}, {0, 0}, {1, 1}, {desktop.Width(), desktop.Height()}};
+    MinMaxInfo limits = Dialog::DefaultLimits();
     dialog_->SendGetMinMaxInfo(limits);
     if (!Alive())
         return Finish();

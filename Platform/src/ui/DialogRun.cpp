@@ -97,21 +97,19 @@ void Dialog::RunModal(bool focusDefault)
 bool Dialog::Create(Window* owner)
 {
     Window* chosen = owner ? owner : requestedParent_;
-    if (!CreateWindowFor(nullptr, chosen ? chosen->TopLevel() : nullptr))
-        return false;
-    shown_ = false;
-    enabled_ = false;
-    const auto life = LifeToken();
-    Initialise();
-    return *life && exists_;
+    return CreateWindowFor(nullptr, chosen ? chosen->TopLevel() : nullptr) && StartHidden(false);
 }
 
 bool Dialog::CreateChild(Window* parent)
 {
-    if (!parent || !CreateWindowFor(parent, nullptr))
-        return false;
+    return parent && CreateWindowFor(parent, nullptr) && StartHidden(true);
+}
+
+// A modeless window starts hidden and initialises; false when its initialisation destroyed it.
+bool Dialog::StartHidden(bool enabled)
+{
     shown_ = false;
-    enabled_ = true;
+    enabled_ = enabled;
     const auto life = LifeToken();
     Initialise();
     return *life && exists_;
@@ -134,13 +132,19 @@ void Dialog::DestroyWindow()
     InScope([this] { OnDestroy(); });
     if (!*life || !exists_)
         return;
-    for (Window* child : std::vector<Window*>(Children()))
-        if (auto* page = dynamic_cast<Dialog*>(child))
-            page->DestroyWindow();
+    DestroyPages();
     if (!*life || !exists_)
         return;
     TearDown();
     InScope([this] { PostNcDestroy(); });
+}
+
+// The child dialogs (pages) go first; the list is copied as each leaves it.
+void Dialog::DestroyPages()
+{
+    for (Window* child : std::vector<Window*>(Children()))
+        if (auto* page = dynamic_cast<Dialog*>(child))
+            page->DestroyWindow();
 }
 
 void Dialog::TearDown()

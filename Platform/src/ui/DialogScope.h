@@ -1,9 +1,9 @@
 #pragma once
 
+#include "InModule.h"
 #include "plat/Dialog.h"
-#include "plat/ModuleState.h"
 
-#include <optional>
+#include <utility>
 
 namespace plat
 {
@@ -13,11 +13,7 @@ namespace plat
 template <class F>
 auto Dialog::InScope(F&& f) -> decltype(f())
 {
-    ModuleState* module = module_;
-    std::optional<ModuleScope> scope;
-    if (module)
-        scope.emplace(*module);
-    return f();
+    return detail::InModule(module_, std::forward<F>(f));
 }
 
 } // namespace plat

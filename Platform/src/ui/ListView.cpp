@@ -175,15 +175,30 @@ bool ListView::DeleteAllItems()
     return true;
 }
 
+int ListView::BodyTop() const
+{
+    return HasHeader() ? kHeaderHeight : 0;
+}
+
+int ListView::RowTop(int item) const
+{
+    return BodyTop() + (item - top_) * kRowHeight;
+}
+
 int ListView::GetCountPerPage() const
 {
-    const int body = GetRect().Height() - (HasHeader() ? kHeaderHeight : 0);
-    return std::max(1, body / kRowHeight);
+    return std::max(1, (GetRect().Height() - BodyTop()) / kRowHeight);
+}
+
+// The last page's first row, so that a full page stays shown.
+int ListView::MaxTop() const
+{
+    return std::max(0, GetItemCount() - GetCountPerPage());
 }
 
 void ListView::ClampTop()
 {
-    top_ = std::clamp(top_, 0, std::max(0, GetItemCount() - GetCountPerPage()));
+    top_ = std::clamp(top_, 0, MaxTop());
 }
 
 bool ListView::EnsureVisible(int item, bool)
@@ -222,7 +237,7 @@ bool ListView::GetSubItemRect(int item, int subItem, int area, Rect& rect) const
 {
     if (!Valid(item) || subItem < 0 || subItem >= std::max(1, GetColumnCount()))
         return false;
-    const int top = (HasHeader() ? kHeaderHeight : 0) + (item - top_) * kRowHeight;
+    const int top = RowTop(item);
     if (subItem == 0 && area == LVIR_BOUNDS)
         rect = {0, top, ColumnLeft(GetColumnCount()), top + kRowHeight};
     else
@@ -234,7 +249,7 @@ int ListView::SubItemHitTest(LvHitTest& info) const
 {
     info.item = -1;
     info.subItem = -1;
-    const int body = info.point.y - (HasHeader() ? kHeaderHeight : 0);
+    const int body = info.point.y - BodyTop();
     if (body < 0 || info.point.x < 0)
         return -1;
     const int item = top_ + body / kRowHeight;
@@ -252,7 +267,7 @@ int ListView::SubItemHitTest(LvHitTest& info) const
 
 int ListView::HitTest(Point client) const
 {
-    const int body = client.y - (HasHeader() ? kHeaderHeight : 0);
+    const int body = client.y - BodyTop();
     if (body < 0 || client.x < 0 || client.x >= GetRect().Width())
         return -1;
     const int item = top_ + body / kRowHeight;
@@ -261,7 +276,7 @@ int ListView::HitTest(Point client) const
 
 Point ListView::CellCentre(int item, int subItem) const
 {
-    const int top = (HasHeader() ? kHeaderHeight : 0) + (item - top_) * kRowHeight;
+    const int top = RowTop(item);
     const int left = ColumnLeft(subItem);
     const int width = subItem < GetColumnCount() ? GetColumnWidth(subItem) : 0;
     return {left + width / 2, top + kRowHeight / 2};
@@ -322,7 +337,7 @@ void ListView::DoubleClickCell(int item, int subItem)
 
 void ListView::ScrollRows(int rows)
 {
-    const int target = std::clamp(top_ + rows, 0, std::max(0, GetItemCount() - GetCountPerPage()));
+    const int target = std::clamp(top_ + rows, 0, MaxTop());
     if (target == top_)
         return;
     const auto life = LifeToken();

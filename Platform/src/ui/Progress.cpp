@@ -14,8 +14,7 @@ void Progress::SetRange(int lower, int upper)
 {
     lower_ = lower;
     upper_ = upper;
-    pos_ = std::clamp(pos_, std::min(lower_, upper_), std::max(lower_, upper_));
-    Invalidate();
+    SetPos(pos_);
 }
 
 int Progress::SetPos(int pos)

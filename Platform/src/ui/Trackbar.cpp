@@ -48,10 +48,8 @@ void Trackbar::MoveTo(int pos)
 {
     const auto life = LifeToken();
     SetFocus();
-    if (!*life)
-        return;
-    pos_ = Clamp(pos);
-    Invalidate();
+    if (*life)
+        SetPos(pos);
 }
 
 void Trackbar::Paint(PaintContext& dc)

@@ -1,30 +1,15 @@
 #include "plat/Window.h"
 
+#include "InModule.h"
 #include "WindowSystem.h"
 #include "plat/Dialog.h"
 #include "plat/ModuleState.h"
 #include "plat/Shell.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace plat
 {
-
-namespace
-{
-
-// Runs f in the module scope a hook was attached in.
-template <class F>
-void InModule(ModuleState* module, F&& f)
-{
-    std::optional<ModuleScope> scope;
-    if (module)
-        scope.emplace(*module);
-    f();
-}
-
-} // namespace
 
 Window::Window(WindowKind kind, int id, uint32_t style, std::wstring text)
     : kind_(kind), id_(id), style_(style), text_(std::move(text)), rect_{0, 0, 100, 24},
@@ -39,7 +24,7 @@ Window::~Window()
     {
         WindowHook* hook = hook_;
         hook_ = nullptr;
-        InModule(hookModule_, [hook] { hook->OnWindowDestroyed(); });
+        detail::InModule(hookModule_, [hook] { hook->OnWindowDestroyed(); });
     }
     for (Window* child : children_)
         child->parent_ = nullptr;
@@ -98,7 +83,7 @@ void Window::EnableChanged(bool enabled)
     if (hook_)
     {
         WindowHook* hook = hook_;
-        InModule(hookModule_, [hook, enabled] { hook->OnEnable(enabled); });
+        detail::InModule(hookModule_, [hook, enabled] { hook->OnEnable(enabled); });
     }
     Invalidate();
 }
@@ -257,12 +242,12 @@ void Window::Paint(PaintContext& dc)
     }
     WindowHook* hook = hook_;
     PaintRecord& record = lastPaint_;
-    InModule(hookModule_,
-             [hook, &dc, &record]
-             {
-                 record.brush = hook->OnCtlColor(dc);
-                 hook->OnPaint(dc);
-             });
+    detail::InModule(hookModule_,
+                     [hook, &dc, &record]
+                     {
+                         record.brush = hook->OnCtlColor(dc);
+                         hook->OnPaint(dc);
+                     });
 }
 
 std::optional<ColorRef> Window::DefaultColors(PaintContext& dc) const
@@ -277,7 +262,7 @@ void Window::PressLeftButton(Point client)
     if (!hook_)
         return;
     WindowHook* hook = hook_;
-    InModule(hookModule_, [hook, client] { hook->OnLButtonDown(client); });
+    detail::InModule(hookModule_, [hook, client] { hook->OnLButtonDown(client); });
 }
 
 void Window::PointerOver()
@@ -286,7 +271,7 @@ void Window::PointerOver()
     if (hook_)
     {
         WindowHook* hook = hook_;
-        InModule(hookModule_, [hook, &own] { own = hook->OnSetCursor(); });
+        detail::InModule(hookModule_, [hook, &own] { own = hook->OnSetCursor(); });
     }
     if (!own)
         SetCursor(Cursor::Arrow);

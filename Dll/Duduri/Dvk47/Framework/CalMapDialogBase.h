@@ -46,11 +46,6 @@ struct ScaleInput
 // handlers are common.
 class CZorCalMapDialogBase : public plat::Dialog
 {
-public:
-    const ScaleInput& Vertical() const { return vertical_; }
-    const ScaleInput& Horizontal() const { return horizontal_; }
-    const std::vector<std::string>& Candidates() const { return candidates_; }
-
 protected:
     CZorCalMapDialogBase(plat::Window* parent, CModuleInstance& instance, std::wstring caption,
                          const ScaleInputForm& form, const ScaleInputRule& rule);

@@ -16,12 +16,11 @@ namespace
 {
 
 constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
-// Instances below this index are never sent to the machine.
-constexpr int32_t FIRST_MACHINE_INDEX = 8;
 
-void Remove(std::vector<std::string>& names, const std::string& name)
+template <class T>
+void Remove(std::vector<T>& items, const T& item)
 {
-    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
 } // namespace
@@ -94,10 +93,7 @@ void CConfigInstance::ObjectChanged(const std::string& name, int family)
 {
     if (!(state & STATE_LOADED) || !IsWatched(name, family) || TakeEcho(name, family))
         return;
-    int32_t changed = 0;
-    if (!GetChangedFlag(*this, name, changed) || changed == 0)
-        return;
-    if (!ReadObject(name, family))
+    if (!HasChanged(*this, name) || !ReadObject(name, family))
         return;
     if (actionInProgress)
         state |= STATE_RECHECK_PENDING;
@@ -185,7 +181,7 @@ int CConfigInstance::RunModal(plat::Dialog& dialog)
 {
     openDialogs_.push_back(&dialog);
     const int result = dialog.DoModal();
-    openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), &dialog), openDialogs_.end());
+    Remove(openDialogs_, &dialog);
     return result;
 }
 
@@ -278,8 +274,7 @@ bool CConfigInstance::DataNotReady()
 void CConfigInstance::TransmitWritten()
 {
     int32_t connection = -1;
-    if (written_.empty() || index < FIRST_MACHINE_INDEX || !GetConnectionState(*this, connection) ||
-        connection == -1)
+    if (written_.empty() || !IsMachine() || !GetConnectionState(*this, connection) || connection == -1)
     {
         EndAction(*this);
         return;
@@ -350,7 +345,7 @@ bool CConfigInstance::HasReport() const
 void CConfigInstance::ShowReportIfNotEmpty()
 {
     if (report)
-        ShowIfNotEmpty(*report);
+        report->ShowIfNotEmpty();
 }
 
 void CConfigInstance::SetReportGeneralText(const std::wstring& text)

@@ -10,26 +10,9 @@ namespace
 {
 
 // The shared steps of the integer shapes; the code to report, or HOST_OK.
-// One request without payload; the reply of a successful call is freed.
-template <class Valid, class Take>
-int32_t Ask(CModuleInstance& inst, RequestCode code, const std::string& name, Valid valid, Take take)
-{
-    HostBuffer buffer;
-    const int32_t result = CallHost(inst.app, inst.index, code, name, buffer);
-    const int32_t outcome = TakeReply(result, buffer, valid, take);
-    if (result == HOST_OK)
-        FreeData(buffer);
-    return outcome;
-}
-
 int32_t AskInt(CModuleInstance& inst, RequestCode code, const std::string& name, int32_t& out)
 {
-    return Ask(inst, code, name, IsIntReply, [&](const HostBuffer& b) { out = ReplyInt(b); });
-}
-
-int32_t AskText(CModuleInstance& inst, RequestCode code, const std::string& name, std::string& out)
-{
-    return Ask(inst, code, name, IsTextReply, [&](const HostBuffer& b) { out = ReplyText(b); });
+    return ReplyOutcome(inst, code, name, IsIntReply, [&](const HostBuffer& b) { out = ReplyInt(b); });
 }
 
 } // namespace
@@ -69,13 +52,13 @@ bool TellHost(CModuleInstance& inst, RequestCode code, const std::string& name, 
 
 bool AskHostText(CModuleInstance& inst, RequestCode code, const std::string& name, std::string& out)
 {
-    return ReportOutcome(inst, AskText(inst, code, name, out));
+    return AskHostReply(inst, code, name, IsTextReply, [&](const HostBuffer& b) { out = ReplyText(b); });
 }
 
 bool AskHostText(CModuleInstance& inst, RequestCode code, const std::string& name, std::wstring& out)
 {
     std::string text;
-    if (!ReportOutcome(inst, AskText(inst, code, name, text)))
+    if (!AskHostText(inst, code, name, text))
         return false;
     out = plat::AnsiToWide(text);
     return true;

@@ -52,26 +52,39 @@ int32_t TakeReply(int32_t result, const HostBuffer& buffer, Valid valid, Take ta
     return HOST_OK;
 }
 
-// Requests whose reply has a shape of its own. A failure is reported once the reply is freed.
-// The first form sends nothing and frees the reply of a successful call; the second sends
-// `payload` and frees whatever the buffer holds after the call (the reply, or a payload the host
-// handed back).
+// Requests whose reply has a shape of its own; the outcome forms report nothing, the Ask forms
+// report a failure once the reply is freed. The forms without payload send nothing and free the
+// reply of a successful call; the With forms send `payload` and free whatever the buffer holds
+// after the call (the reply, or a payload the host handed back).
 template <class Valid, class Take>
-bool AskHostReply(CModuleInstance& inst, RequestCode code, const std::string& name, Valid valid, Take take)
+int32_t ReplyOutcome(CModuleInstance& inst, RequestCode code, const std::string& name, Valid valid, Take take)
 {
     HostBuffer buffer;
     const int32_t result = AskHostWith(inst, code, name, buffer);
     const int32_t outcome = TakeReply(result, buffer, valid, take);
     if (result == HOST_OK)
         FreeData(buffer);
-    return ReportOutcome(inst, outcome);
+    return outcome;
+}
+
+template <class Valid, class Take>
+int32_t ReplyOutcomeWith(CModuleInstance& inst, RequestCode code, const std::string& name, HostBuffer payload,
+                         Valid valid, Take take)
+{
+    const int32_t outcome = TakeReply(AskHostWith(inst, code, name, payload), payload, valid, take);
+    FreeData(payload);
+    return outcome;
+}
+
+template <class Valid, class Take>
+bool AskHostReply(CModuleInstance& inst, RequestCode code, const std::string& name, Valid valid, Take take)
+{
+    return ReportOutcome(inst, ReplyOutcome(inst, code, name, valid, take));
 }
 
 template <class Valid, class Take>
 bool AskHostReplyWith(CModuleInstance& inst, RequestCode code, const std::string& name, HostBuffer payload,
                       Valid valid, Take take)
 {
-    const int32_t outcome = TakeReply(AskHostWith(inst, code, name, payload), payload, valid, take);
-    FreeData(payload);
-    return ReportOutcome(inst, outcome);
+    return ReportOutcome(inst, ReplyOutcomeWith(inst, code, name, payload, valid, take));
 }

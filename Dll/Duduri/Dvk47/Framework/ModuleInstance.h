@@ -21,6 +21,9 @@ inline constexpr int32_t CHECK_FORMAT_UNKNOWN = -1;
 inline constexpr int32_t CHECK_ERRORS = 0;
 inline constexpr int32_t CHECK_OK = 1;
 
+// Instances below this index stand for no machine: nothing of theirs is sent to one.
+inline constexpr int32_t FIRST_MACHINE_INDEX = 8;
+
 // The part of every module's per-document record that the framework relies on: who the
 // instance is (app, index), what the host said about it, and the names it works on.
 class CModuleInstance
@@ -34,6 +37,8 @@ public:
     // Destroys the instance's report windows; the library's shut-down calls it before
     // destroying the instance. Instances without a report have nothing to do.
     virtual void DestroyReports() {}
+
+    bool IsMachine() const { return index >= FIRST_MACHINE_INDEX; }
 
     CModuleApp* app;
     int32_t index;

@@ -30,9 +30,7 @@ public:
     CZorPeakHoldDialog(CPeakHoldSettings& settings, plat::Window* parent, std::wstring caption,
                        const PeakHoldForm& form);
 
-    uint32_t Duration() const { return duration_; }
     uint32_t PeakPosition() const { return peakPos_; }
-    uint32_t HoldPosition() const { return holdPos_; }
     uint32_t LevelPositions() const { return levelPositions_; }
 
 protected:

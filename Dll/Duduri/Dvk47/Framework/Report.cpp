@@ -46,14 +46,6 @@ void CZorReport::SetText(int slot, const std::wstring& text)
     }
 }
 
-void CZorReport::ShowIfNotEmpty()
-{
-    if (Exists())
-    {
-        ShowOrHide(HasText());
-    }
-}
-
 bool CZorReport::HasText() const
 {
     return !secondGeneral_.empty() || !general_.empty() ||

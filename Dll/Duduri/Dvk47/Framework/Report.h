@@ -25,9 +25,7 @@ public:
     // Slot REPORT_SLOT_GENERAL, 0 to count - 1, or REPORT_SLOT_SECOND_GENERAL when the form has
     // it; any other slot is ignored. Rebuilds the list when the window exists.
     void SetText(int slot, const std::wstring& text);
-    void ShowIfNotEmpty() override;
     bool HasText() const override;
-    uint32_t SlotCount() const { return static_cast<uint32_t>(slotTexts_.size()); }
     // Empty for a slot outside the report.
     std::wstring Text(int slot) const;
     std::wstring Title(uint32_t slot) const;

@@ -49,6 +49,14 @@ void CZorReportBase::ShowRows(const std::vector<std::wstring>& rows)
     ShowOrHide(!rows.empty());
 }
 
+void CZorReportBase::ShowIfNotEmpty()
+{
+    if (Exists())
+    {
+        ShowOrHide(HasText());
+    }
+}
+
 void CZorReportBase::ShowOrHide(bool show)
 {
     ShowWindow(show);

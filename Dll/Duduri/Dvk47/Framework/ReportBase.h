@@ -35,7 +35,7 @@ public:
 
     // Shows and enables the window when the report holds any text, hides it otherwise; nothing
     // while the window does not exist.
-    virtual void ShowIfNotEmpty() = 0;
+    void ShowIfNotEmpty();
     virtual bool HasText() const = 0;
 
 protected:

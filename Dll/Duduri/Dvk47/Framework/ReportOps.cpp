@@ -3,14 +3,6 @@
 #include "Framework/Report.h"
 #include "Framework/TextReport.h"
 
-void ShowIfNotEmpty(CZorReportBase& report)
-{
-    if (auto* slotted = dynamic_cast<CZorReport*>(&report))
-        slotted->ShowIfNotEmpty();
-    else if (auto* single = dynamic_cast<CZorTextReport*>(&report))
-        single->ShowIfNotEmpty();
-}
-
 void SetGeneralText(CZorReportBase& report, const std::wstring& text)
 {
     if (auto* slotted = dynamic_cast<CZorReport*>(&report))

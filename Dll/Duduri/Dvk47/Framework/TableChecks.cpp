@@ -3,7 +3,6 @@
 namespace
 {
 
-constexpr size_t kMapHeaderWords = 9;
 constexpr uint16_t kMapFreeX = 0x1 | 0x4;
 constexpr uint16_t kMapFreeY = 0x2 | 0x8;
 
@@ -33,18 +32,18 @@ bool CheckTableLength(std::span<const uint16_t> table, size_t expectedBytes)
 
 bool CheckMapTable(std::span<const uint16_t> table)
 {
-    if (!SizeWordMatches(table) || table.size() < kMapHeaderWords)
+    if (!SizeWordMatches(table) || table.size() < MAP_HEADER_WORDS)
     {
         return false;
     }
     const uint64_t nx = table[1];
     const uint64_t ny = table[2];
-    if (nx == 0 || ny == 0 || table.size() != ny * (nx + 1) + nx + kMapHeaderWords)
+    if (nx == 0 || ny == 0 || table.size() != ny * (nx + 1) + nx + MAP_HEADER_WORDS)
     {
         return false;
     }
     const uint16_t flags = table[3];
-    const auto x = table.subspan(kMapHeaderWords, nx);
-    const auto y = table.subspan(kMapHeaderWords + nx, ny);
+    const auto x = table.subspan(MAP_HEADER_WORDS, nx);
+    const auto y = table.subspan(MAP_HEADER_WORDS + nx, ny);
     return ((flags & kMapFreeX) || StrictlyIncreasing(x)) && ((flags & kMapFreeY) || StrictlyIncreasing(y));
 }

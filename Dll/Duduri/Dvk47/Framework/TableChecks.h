@@ -6,6 +6,9 @@
 
 // Checks of 16-bit word tables read from the Calibset, whose word 0 states their size in bytes.
 
+// The header words of a map, ahead of its axes.
+inline constexpr size_t MAP_HEADER_WORDS = 9;
+
 // True when the table holds exactly expectedBytes and its word 0, halved, equals its word count.
 bool CheckTableLength(std::span<const uint16_t> table, size_t expectedBytes);
 

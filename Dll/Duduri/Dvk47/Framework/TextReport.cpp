@@ -22,11 +22,3 @@ void CZorTextReport::SetText(const std::wstring& text)
     }
     ShowRows(rows);
 }
-
-void CZorTextReport::ShowIfNotEmpty()
-{
-    if (Exists())
-    {
-        ShowOrHide(HasText());
-    }
-}

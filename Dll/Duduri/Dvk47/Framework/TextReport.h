@@ -14,7 +14,6 @@ public:
 
     // One row per line; an empty text hides the window.
     void SetText(const std::wstring& text);
-    void ShowIfNotEmpty() override;
     bool HasText() const override { return !text_.empty(); }
 
     const std::wstring& Text() const { return text_; }

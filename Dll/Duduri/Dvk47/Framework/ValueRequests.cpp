@@ -106,6 +106,12 @@ bool GetChangedFlag(CModuleInstance& inst, const std::string& name, int32_t& cha
     return AskHostInt(inst, ACT_GET_CHANGED_FLAG, name, changed);
 }
 
+bool HasChanged(CModuleInstance& inst, const std::string& name)
+{
+    int32_t changed = 0;
+    return GetChangedFlag(inst, name, changed) && changed != 0;
+}
+
 bool GetValueRange(CModuleInstance& inst, const std::string& name, int32_t& minimum, int32_t& maximum)
 {
     return AskHostReply(inst, ACT_GET_VALUE_RANGE, name, IsRecord8Reply,

@@ -36,6 +36,8 @@ bool GetTransferErrorText(CModuleInstance& inst, const std::string& name, std::w
 
 // Non-zero: the object really changed since the module last read it.
 bool GetChangedFlag(CModuleInstance& inst, const std::string& name, int32_t& changed);
+// The host answered a non-zero changed flag.
+bool HasChanged(CModuleInstance& inst, const std::string& name);
 
 // Minimum and maximum of the variable; a reply other than exactly 8 bytes is malformed.
 bool GetValueRange(CModuleInstance& inst, const std::string& name, int32_t& minimum, int32_t& maximum);

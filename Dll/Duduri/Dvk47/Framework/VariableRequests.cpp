@@ -19,12 +19,8 @@ constexpr int32_t FLAGS_UNKNOWN = 0x20000000;
 // Asks ACT_GET_VARIABLE_NAME quietly; the buffer is freed whatever the outcome.
 bool AskNameById(CModuleInstance& inst, int32_t id, std::string& name)
 {
-    HostBuffer buffer = IntPayload(id);
-    const bool ok = AskHostWith(inst, ACT_GET_VARIABLE_NAME, "", buffer) == HOST_OK && IsTextReply(buffer);
-    if (ok)
-        name = ReplyText(buffer);
-    FreeData(buffer);
-    return ok;
+    return ReplyOutcomeWith(inst, ACT_GET_VARIABLE_NAME, "", IntPayload(id), IsTextReply,
+                            [&](const HostBuffer& reply) { name = ReplyText(reply); }) == HOST_OK;
 }
 
 int32_t QuietId(CModuleInstance& inst, const std::string& name)
@@ -113,14 +109,8 @@ bool GetVariableNameById(CModuleInstance& inst, int32_t id, std::string& name)
 bool GetNameList(CModuleInstance& inst, std::vector<std::string>& names)
 {
     names.clear();
-    HostBuffer buffer;
-    if (AskHostWith(inst, ACT_GET_NAME_LIST, "", buffer) != HOST_OK)
-        return false;
-    const bool ok = IsTextReply(buffer);
-    if (ok)
-        names = ReplyTextList(buffer);
-    FreeData(buffer);
-    return ok;
+    return ReplyOutcome(inst, ACT_GET_NAME_LIST, "", IsTextReply,
+                        [&](const HostBuffer& reply) { names = ReplyTextList(reply); }) == HOST_OK;
 }
 
 bool GetVariableText(CModuleInstance& inst, const std::string& name, std::string& text)

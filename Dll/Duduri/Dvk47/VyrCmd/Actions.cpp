@@ -6,17 +6,14 @@
 #include "CalMapDialog.h"
 #include "CalMotDialog.h"
 #include "CmdInstance.h"
-#include "DialogTexts.h"
 
 #include "Framework/FailedRequest.h"
 #include "Framework/InstanceRequests.h"
 #include "Framework/TextLoad.h"
 #include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
 
 #include "plat/Constants.h"
 #include "plat/MainWindow.h"
-#include "plat/Text.h"
 
 namespace vyrcmd
 {
@@ -27,15 +24,6 @@ namespace
 size_t EditedIndex(const CCmdInstance& inst)
 {
     return static_cast<uint32_t>(inst.editedOutput) & SELECT_OUTPUT_MASK;
-}
-
-// The output's own descriptive text, or the module's title for outputs.
-std::wstring OutputTitle(CCmdInstance& inst)
-{
-    std::string text;
-    if (GetVariableText(inst, inst.GetTableName(EditedIndex(inst)), text))
-        return plat::AnsiToWide(text);
-    return LoadTextW(IDS_OUTPUT_TITLE);
 }
 
 std::wstring Title(CCmdInstance& inst, EditDialog dialog)
@@ -52,7 +40,7 @@ std::wstring Title(CCmdInstance& inst, EditDialog dialog)
     case EditDialog::MapScale:
         break;
     }
-    return OutputTitle(inst);
+    return inst.OutputTitle(EditedIndex(inst));
 }
 
 template <class Dialog, class Selector>

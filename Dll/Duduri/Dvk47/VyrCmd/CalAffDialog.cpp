@@ -26,9 +26,6 @@ using namespace vyrcmd;
 namespace
 {
 
-constexpr std::array<int, 4> kTypeCombos{IDC_ON_OFF_TYPES, IDC_PWM_TYPES, IDC_ANGULAR_TYPES,
-                                         IDC_SYNCHRONOUS_TYPES};
-
 // A level raised to the next multiple of the step, then cut to the maximum; kept within a word.
 uint16_t FitLevel(uint32_t level, uint32_t step, uint32_t maximum)
 {
@@ -60,13 +57,13 @@ CZorCalAffDialog::CZorCalAffDialog(plat::Window* parent, CCmdInstance& instance,
 
     for (size_t i = 0; i < kCombos; ++i)
     {
-        Map(plat::CBN_SELENDOK, kTypeCombos[i],
+        Map(plat::CBN_SELENDOK, TypeComboId(i),
             [this, i](plat::Notification&) -> intptr_t
             {
                 OnSelendokType(i);
                 return 0;
             });
-        Map(plat::CBN_CLOSEUP, kTypeCombos[i],
+        Map(plat::CBN_CLOSEUP, TypeComboId(i),
             [this, i](plat::Notification&) -> intptr_t
             {
                 OnCloseupType(i);
@@ -255,7 +252,7 @@ void CZorCalAffDialog::WarnAboutTwin()
 
 void CZorCalAffDialog::OnSelendokType(size_t combo)
 {
-    const int selected = Item<plat::ComboBox>(kTypeCombos[combo]).GetCurSel();
+    const int selected = Item<plat::ComboBox>(TypeComboId(combo)).GetCurSel();
     if (selected == kept_[combo] || selected < 0 ||
         static_cast<size_t>(selected) >= comboCodes_[combo].size())
     {
@@ -267,7 +264,7 @@ void CZorCalAffDialog::OnSelendokType(size_t combo)
     {
         if (other != combo)
         {
-            Item<plat::ComboBox>(kTypeCombos[other]).SetCurSel(0);
+            Item<plat::ComboBox>(TypeComboId(other)).SetCurSel(0);
             kept_[other] = 0;
         }
     }
@@ -277,25 +274,15 @@ void CZorCalAffDialog::OnSelendokType(size_t combo)
 
 void CZorCalAffDialog::OnCloseupType(size_t combo)
 {
-    Item<plat::ComboBox>(kTypeCombos[combo]).SetCurSel(kept_[combo]);
+    Item<plat::ComboBox>(TypeComboId(combo)).SetCurSel(kept_[combo]);
 }
 
-void CZorCalAffDialog::OnClickedPushPull()
+void CZorCalAffDialog::TakeModeCheck(int checkId, uint32_t chosen)
 {
-    record_[REC_MODE] &= static_cast<uint16_t>(~MODE_PUSH_PULL);
-    if (IsDlgButtonChecked(IDC_PUSH_PULL))
+    record_[REC_MODE] &= static_cast<uint16_t>(~chosen);
+    if (IsDlgButtonChecked(checkId))
     {
-        record_[REC_MODE] |= MODE_PUSH_PULL;
-    }
-    UpdateModeChecks();
-}
-
-void CZorCalAffDialog::OnClickedPeakHold()
-{
-    record_[REC_MODE] &= static_cast<uint16_t>(~MODE_PEAK_HOLD);
-    if (IsDlgButtonChecked(IDC_PEAK_HOLD))
-    {
-        record_[REC_MODE] |= MODE_PEAK_HOLD;
+        record_[REC_MODE] |= chosen;
     }
     UpdateModeChecks();
 }

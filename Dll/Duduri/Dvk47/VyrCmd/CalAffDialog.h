@@ -52,12 +52,7 @@ public:
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
 
     const vyrcmd::CommandRecord& Record() const { return record_; }
-    const vyrcmd::CommandRecord& TwinRecord() const { return twinRecord_; }
     uint16_t Code() const { return record_[vyrcmd::REC_CODE]; }
-    bool NegativeMode() const { return negativeMode_; }
-    bool ParameterEditable() const { return editable_; }
-    int32_t ParameterMinimum() const { return minimum_; }
-    int32_t ParameterMaximum() const { return maximum_; }
 
 protected:
     bool OnInitDialog() override;
@@ -68,6 +63,7 @@ protected:
 private:
     // The four type combos, in the order of their code families.
     static constexpr size_t kCombos = 4;
+    static int TypeComboId(size_t combo);
 
     uint32_t Property(int property, uint32_t code) const;
     uint32_t CodeCapabilities() const { return Property(0, Code()); }
@@ -98,8 +94,10 @@ private:
     // Handlers.
     void OnSelendokType(size_t combo);
     void OnCloseupType(size_t combo);
-    void OnClickedPushPull();
-    void OnClickedPeakHold();
+    void OnClickedPushPull() { TakeModeCheck(IDC_PUSH_PULL, vyrcmd::MODE_PUSH_PULL); }
+    void OnClickedPeakHold() { TakeModeCheck(IDC_PEAK_HOLD, vyrcmd::MODE_PEAK_HOLD); }
+    // A mode check box clicked: its mode bit follows the box.
+    void TakeModeCheck(int checkId, uint32_t chosen);
     void OnClickedPeakHoldTuning();
     uint32_t HelpTextFor(int controlId) const;
 

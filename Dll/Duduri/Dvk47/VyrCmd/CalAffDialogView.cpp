@@ -19,8 +19,8 @@ using namespace vyrcmd;
 namespace
 {
 
-// One type combo: its control, the highest code it lists, the first code of its twin family
-// (codes below it are plain) and the last code of that family.
+// One type combo: its control, the highest code it lists and the first code of its twin family,
+// which runs from there to that highest code.
 struct TypeFamily
 {
     int combo;
@@ -47,6 +47,11 @@ bool InTwinFamily(const TypeFamily& family, uint32_t code)
 }
 
 } // namespace
+
+int CZorCalAffDialog::TypeComboId(size_t combo)
+{
+    return kFamilies[combo].combo;
+}
 
 void CZorCalAffDialog::FillTypeCombos()
 {

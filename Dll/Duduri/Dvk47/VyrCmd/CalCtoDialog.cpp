@@ -7,7 +7,6 @@
 
 #include "Framework/MessageCaption.h"
 #include "Framework/TextLoad.h"
-#include "Framework/VariableRequests.h"
 
 #include "plat/ComboBox.h"
 #include "plat/Constants.h"
@@ -16,7 +15,6 @@
 #include "plat/MainWindow.h"
 #include "plat/MessageBox.h"
 #include "plat/ParseInt.h"
-#include "plat/Text.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,12 +67,7 @@ bool CZorCalCtoDialog::OnInitDialog()
         return true;
     }
     SetWindowText(caption_);
-    const std::string tableName =
-        output_ < instance_.configTableNames.size() ? instance_.configTableNames[output_] : "";
-    std::string title;
-    SetDlgItemText(IDC_REV_COUNTER_GROUP, GetVariableText(instance_, tableName, title)
-                                              ? plat::AnsiToWide(title)
-                                              : LoadTextW(IDS_OUTPUT_TITLE));
+    SetDlgItemText(IDC_REV_COUNTER_GROUP, instance_.OutputTitle(output_));
 
     record_[REC_CODE] = kRevCounterCode;
     minimum_ = GetCommandConfigurationProperty(PROP_PARAMETER_MIN, kRevCounterCode, instance_.limits);

@@ -35,8 +35,6 @@ public:
     // Filled by OK: this output's record alone.
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
     const vyrcmd::CommandRecord& Record() const { return record_; }
-    uint32_t PulseMinimum() const { return minimum_; }
-    uint32_t PulseMaximum() const { return maximum_; }
 
 protected:
     bool OnInitDialog() override;

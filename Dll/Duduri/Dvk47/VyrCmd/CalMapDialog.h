@@ -41,7 +41,6 @@ public:
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
     const vyrcmd::CommandRecord& Record() const { return record_; }
     size_t Output() const { return output_; }
-    size_t VerticalLow() const { return verticalLow_; }
 
 protected:
     void OnOK() override;

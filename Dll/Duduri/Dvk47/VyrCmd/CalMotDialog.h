@@ -28,8 +28,6 @@ public:
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
     const vyrcmd::CommandRecord& Record() const { return record_; }
     const ScaleInput& Input() const { return horizontal_; }
-    size_t InputLow() const { return low_; }
-    bool SecondMotor() const { return secondMotor_; }
 
 protected:
     bool OnInitDialog() override;

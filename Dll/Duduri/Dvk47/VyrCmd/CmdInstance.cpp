@@ -1,12 +1,16 @@
 #include "CmdInstance.h"
 
+#include "DialogTexts.h"
 #include "StringIds.h"
 
 #include "Framework/InstanceRequests.h"
 #include "Framework/ItemRequests.h"
 #include "Framework/ReportTitles.h"
+#include "Framework/TextLoad.h"
+#include "Framework/VariableRequests.h"
 
 #include "plat/MainWindow.h"
+#include "plat/Text.h"
 
 #include <algorithm>
 
@@ -123,8 +127,9 @@ bool CCmdInstance::SaveCheck()
 {
     Recompute();
     const bool outputFault =
-        std::any_of(checkResults.begin(), checkResults.end(), [](int32_t r) { return r == 0 || r == -1; });
-    return !outputFault && globalCheck != 0 && globalCheck != -1;
+        std::any_of(checkResults.begin(), checkResults.end(),
+                    [](int32_t r) { return r == CHECK_ERRORS || r == CHECK_FORMAT_UNKNOWN; });
+    return !outputFault && globalCheck != CHECK_ERRORS && globalCheck != CHECK_FORMAT_UNKNOWN;
 }
 
 void CCmdInstance::FreeTables()
@@ -161,6 +166,14 @@ std::unique_ptr<CZorReportBase> CCmdInstance::NewReport(const std::wstring& capt
 std::string CCmdInstance::GetTableName(size_t output) const
 {
     return output < configTableNames.size() ? configTableNames[output] : std::string();
+}
+
+std::wstring CCmdInstance::OutputTitle(size_t output)
+{
+    std::string text;
+    if (GetVariableText(*this, GetTableName(output), text))
+        return plat::AnsiToWide(text);
+    return LoadTextW(IDS_OUTPUT_TITLE);
 }
 
 int32_t CCmdInstance::GetCheckResult(size_t output) const

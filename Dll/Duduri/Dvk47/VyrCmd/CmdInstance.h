@@ -105,6 +105,8 @@ public:
     size_t OutputCount() const { return capabilityRecords.size(); }
     // Empty past the end.
     std::string GetTableName(size_t output) const;
+    // The output's own descriptive text, or the module's title for outputs.
+    std::wstring OutputTitle(size_t output);
     // CHECK_FORMAT_UNKNOWN past the end.
     int32_t GetCheckResult(size_t output) const;
     int32_t FindOutputByTable(const std::string& name) const;

@@ -24,7 +24,6 @@ namespace
 constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
 constexpr int32_t SECOND_PAIR = 0x10000;
 constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
-constexpr size_t MAP_HEADER_WORDS = 9;
 
 // The first output of that code among those whose check result is known.
 int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code)
@@ -204,7 +203,7 @@ void CCmdInstance::ClampMapCells(size_t output, const std::string& map)
 {
     std::vector<uint16_t> words;
     if (GetVariableClass(*this, map, true) == -1 || !ReadValueArray16(*this, map, words) ||
-        words.size() < MAP_HEADER_WORDS || !CheckMapTable(words))
+        !CheckMapTable(words))
         return;
     const uint16_t code = CodeOf(output);
     if (code < 0x1000)

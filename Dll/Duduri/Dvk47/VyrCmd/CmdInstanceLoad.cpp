@@ -36,14 +36,11 @@ bool CCmdInstance::ReadConfigurationTable(const std::string& name)
     ClearOutputs();
     if (!LoadRuleItems(table->ruleTextId))
         return false;
-    if (!LoadOutputs(*table))
-    {
+    const bool loaded = LoadOutputs(*table);
+    if (!loaded)
         FreeTables();
-        globalCheck = CHECK_NOT_RECEIVED;
-        return false;
-    }
     globalCheck = CHECK_NOT_RECEIVED;
-    return true;
+    return loaded;
 }
 
 bool CCmdInstance::LoadOutputs(const ConfigurationTable& table)

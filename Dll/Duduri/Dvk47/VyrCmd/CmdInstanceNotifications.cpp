@@ -7,14 +7,12 @@
 namespace
 {
 
-constexpr int32_t FIRST_MACHINE_INDEX = 8;
-// A map holds at least its nine header words.
-constexpr size_t MAP_HEADER_WORDS = 9;
-
-bool Changed(CModuleInstance& inst, const std::string& name)
+// The rule items follow the inputs table and the bank value; only a machine is sent them.
+void ReapplyRuleItems(CCmdInstance& inst)
 {
-    int32_t changed = 0;
-    return GetChangedFlag(inst, name, changed) && changed != 0;
+    inst.ApplyRuleItems();
+    if (inst.IsMachine())
+        inst.SendRuleItems();
 }
 
 } // namespace
@@ -32,7 +30,7 @@ void CCmdInstance::ConfigTableChanged(const std::string& name)
     if (!(state & STATE_LOADED))
         return;
     const int32_t output = FindOutputByTable(name);
-    if (output < 0 || !Changed(*this, name) || !ReadCommandRecord(static_cast<size_t>(output)))
+    if (output < 0 || !HasChanged(*this, name) || !ReadCommandRecord(static_cast<size_t>(output)))
         return;
     RecomputeOrDefer();
 }
@@ -47,25 +45,21 @@ void CCmdInstance::FlywheelChanged(const std::string&)
 
 void CCmdInstance::InputsTableChanged(const std::string& name)
 {
-    if (!(state & STATE_LOADED) || name != inputsTableName || !Changed(*this, name) || !ReadInputsTable())
+    if (!(state & STATE_LOADED) || name != inputsTableName || !HasChanged(*this, name) || !ReadInputsTable())
         return;
-    ApplyRuleItems();
-    if (index >= FIRST_MACHINE_INDEX)
-        SendRuleItems();
+    ReapplyRuleItems(*this);
 }
 
 void CCmdInstance::BankValueChanged(const std::string& name)
 {
-    if (!(state & STATE_LOADED) || name != bankValueName || !Changed(*this, name) || !ReadBankValue())
+    if (!(state & STATE_LOADED) || name != bankValueName || !HasChanged(*this, name) || !ReadBankValue())
         return;
-    ApplyRuleItems();
-    if (index >= FIRST_MACHINE_INDEX)
-        SendRuleItems();
+    ReapplyRuleItems(*this);
 }
 
 void CCmdInstance::Connected(const std::string&)
 {
-    if ((state & STATE_LOADED) && index >= FIRST_MACHINE_INDEX)
+    if ((state & STATE_LOADED) && IsMachine())
         SendRuleItems();
 }
 
@@ -80,7 +74,7 @@ const std::string& CCmdInstance::LinkedMapName(const MapMirror& mirror) const
 
 bool CCmdInstance::ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map)
 {
-    return ReadValueArray16(*this, name, map) && map.size() >= MAP_HEADER_WORDS && CheckMapTable(map);
+    return ReadValueArray16(*this, name, map) && CheckMapTable(map);
 }
 
 // The output's map and the fixed-name map are kept equal whichever of them changes; the
@@ -100,12 +94,12 @@ void CCmdInstance::MirroredMapChanged(MapMirror& mirror, const std::string& name
     std::vector<uint16_t> map;
     if (name != mirror.mapName)
     {
-        if (name == linked && Changed(*this, name) && ReadMirrorableMap(name, map))
+        if (name == linked && HasChanged(*this, name) && ReadMirrorableMap(name, map))
             WriteMirror(mirror, mirror.mapName, map);
         return;
     }
-    if (Changed(*this, name) && ReadMirrorableMap(name, map) && WriteMirror(mirror, linked, map) &&
-        index >= FIRST_MACHINE_INDEX)
+    if (HasChanged(*this, name) && ReadMirrorableMap(name, map) && WriteMirror(mirror, linked, map) &&
+        IsMachine())
         TransmitVariable(*this, linked);
 }
 

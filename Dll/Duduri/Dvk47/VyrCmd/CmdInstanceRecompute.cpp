@@ -65,9 +65,8 @@ bool CCmdInstance::CheckOutput(size_t i, OutputSummary& summary)
     if (!ok)
         codeByOutput.erase(i);
     const int32_t result = GetCheckResult(i);
-    if ((result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN) &&
-        GetVariableClass(*this, name, false) == 1)
-        SetErrorMark(*this, name, 1);
+    if (result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN)
+        SetErrorMark(*this, name, 1, true);
     SetReportText(static_cast<int>(i), lines);
     summary.Add(ok ? CodeOf(i) : CODE_NOT_USED, configTableIds[i]);
     return ok;
@@ -88,7 +87,7 @@ bool CCmdInstance::CheckHomogeneity()
     std::vector<uint16_t> codes;
     for (size_t i = 0; i < OutputCount(); ++i)
         codes.push_back(CodeOf(i));
-    const HomogeneityInput input{codes, checkResults, codeByOutput, flywheelTable, index >= 8};
+    const HomogeneityInput input{codes, checkResults, codeByOutput, flywheelTable, IsMachine()};
     const HomogeneityCheck check = CheckOutputsTogether(input, doubleManagement);
     globalCheck = check.globalCheck;
     SetReportText(REPORT_SLOT_GENERAL, check.lines);

@@ -16,8 +16,6 @@ using namespace vyrcmd;
 namespace
 {
 
-constexpr uint32_t FLAG_CLASS_MASK = 0xE8000000;
-constexpr uint32_t FLAG_CLASS_WRITTEN = 0x80000000;
 // Identifiers the machine can take as data items.
 constexpr uint32_t HIGHEST_DATA_PAGE = 3;
 
@@ -49,10 +47,12 @@ bool ReadRuleText(CModuleInstance& inst, const std::string& name, std::vector<ui
         inst, ACT_READ_VALUE, name, [](const HostBuffer& b) { return b.data != nullptr; },
         [&](const HostBuffer& b)
         {
-            const auto* first = static_cast<const uint8_t*>(b.data);
-            isText = b.size > 0 && first[b.size - 1] == 0;
+            isText = IsTextReply(b);
             if (isText)
+            {
+                const auto* first = static_cast<const uint8_t*>(b.data);
                 text.assign(first, first + b.size);
+            }
         });
 }
 
@@ -103,15 +103,11 @@ bool CCmdInstance::AllOutputsRead(bool mustPass) const
                        [mustPass](int32_t r) { return mustPass ? r == CHECK_OK : r >= 0; });
 }
 
-// The measurement-input table counts once the measurement module has written it whole.
+// The measurement-input table counts once the measurement module has written it whole (its
+// class is plus, not mixed).
 bool CCmdInstance::InputsTableUsable()
 {
-    if (!HasVariable(*this, inputsTableName))
-        return false;
-    int32_t flags = 0x20000000;
-    GetVariableFlags(*this, inputsTableName, flags);
-    return (static_cast<uint32_t>(flags) & FLAG_CLASS_MASK) == FLAG_CLASS_WRITTEN &&
-           InputsTableHoldsRecords(inputsTable);
+    return GetVariableClass(*this, inputsTableName, true) == 1 && InputsTableHoldsRecords(inputsTable);
 }
 
 void CCmdInstance::ApplyRuleItems()

@@ -24,12 +24,6 @@ struct MeasurementInput
 
 inline constexpr uint16_t CHANNEL_NONE = 0xFFFF;
 
-// A pair of words names no variable when its low half is 0.
-inline bool NamesVariable(uint32_t id)
-{
-    return (id & 0xFFFF) != 0;
-}
-
 // Reads the table through its size word; every record is bounds-checked against the words held.
 class InputsTable
 {
