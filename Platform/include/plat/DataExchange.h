@@ -46,7 +46,8 @@ public:
 private:
     bool Active() const { return !failed_; }
     void Fail(const std::wstring& message);
-    Window* Control(int id);
+    template <class T>
+    T* Control(int id);
     template <class T>
     void Number(int id, T& value, const wchar_t* refusal);
     template <class T>

@@ -84,10 +84,15 @@ DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : dialog_(dialo
 {
 }
 
-Window* DataExchange::Control(int id)
+// The control to exchange, as the kind the exchange needs; null once an exchange has failed or
+// when the dialog has no such control.
+template <class T>
+T* DataExchange::Control(int id)
 {
+    if (!Active())
+        return nullptr;
     last_ = dialog_.GetDlgItem(id);
-    return last_;
+    return dynamic_cast<T*>(last_);
 }
 
 void DataExchange::Fail(const std::wstring& message)
@@ -103,9 +108,7 @@ void DataExchange::Fail(const std::wstring& message)
 
 void DataExchange::Text(int id, std::wstring& value)
 {
-    if (!Active())
-        return;
-    Window* control = Control(id);
+    Window* control = Control<Window>(id);
     if (!control)
         return;
     if (saving_)
@@ -118,9 +121,7 @@ void DataExchange::Text(int id, std::wstring& value)
 template <class T>
 void DataExchange::Number(int id, T& value, const wchar_t* refusal)
 {
-    if (!Active())
-        return;
-    Window* control = Control(id);
+    Window* control = Control<Window>(id);
     if (!control)
         return;
     if (!saving_)
@@ -149,9 +150,7 @@ void DataExchange::UInt(int id, uint32_t& value)
 
 void DataExchange::ComboText(int id, std::wstring& value)
 {
-    if (!Active())
-        return;
-    auto* combo = dynamic_cast<ComboBox*>(Control(id));
+    auto* combo = Control<ComboBox>(id);
     if (!combo)
         return Text(id, value);
     if (saving_)
@@ -162,9 +161,7 @@ void DataExchange::ComboText(int id, std::wstring& value)
 
 void DataExchange::ComboExact(int id, std::wstring& value)
 {
-    if (!Active())
-        return;
-    auto* combo = dynamic_cast<ComboBox*>(Control(id));
+    auto* combo = Control<ComboBox>(id);
     if (!combo)
         return Text(id, value);
     if (saving_)
@@ -181,9 +178,7 @@ void DataExchange::ComboExact(int id, std::wstring& value)
 
 void DataExchange::ComboIndex(int id, int& index)
 {
-    if (!Active())
-        return;
-    auto* combo = dynamic_cast<ComboBox*>(Control(id));
+    auto* combo = Control<ComboBox>(id);
     if (!combo)
         return;
     if (saving_)
@@ -194,9 +189,7 @@ void DataExchange::ComboIndex(int id, int& index)
 
 void DataExchange::Check(int id, int& state)
 {
-    if (!Active())
-        return;
-    auto* button = dynamic_cast<Button*>(Control(id));
+    auto* button = Control<Button>(id);
     if (!button)
         return;
     if (saving_)
