@@ -1,6 +1,6 @@
 // Checks arbitrary word tables as maps and as fixed-size tables: no read may leave the table,
 // and a table accepted as a map must have the layout its header states.
-#include "Framework/TableChecks.h"
+#include "Framework/Tables/TableChecks.h"
 
 #include <cstddef>
 #include <cstdint>

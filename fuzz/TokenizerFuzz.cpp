@@ -1,6 +1,6 @@
 // Walks every token of an arbitrary text, finds them again by index, and asks for arbitrary
 // indexes from arbitrary positions: no read may leave the text, nor the resume pair.
-#include "Framework/TokenCursor.h"
+#include "Framework/Text/TokenCursor.h"
 
 #include <cstddef>
 #include <cstdint>

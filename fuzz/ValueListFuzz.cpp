@@ -1,6 +1,6 @@
 // Parses every clause of an arbitrary text as a value list, with a resolver that knows numbers
 // and a few names: no read may leave the text and every good clause moves the cursor on.
-#include "Framework/ValueList.h"
+#include "Framework/Text/ValueList.h"
 
 #include "plat/ParseInt.h"
 

@@ -7,10 +7,10 @@
 #include "CalMotDialog.h"
 #include "CmdInstance.h"
 
-#include "Framework/FailedRequest.h"
-#include "Framework/InstanceRequests.h"
-#include "Framework/TextLoad.h"
-#include "Framework/ValueRequests.h"
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/Constants.h"
 #include "plat/MainWindow.h"

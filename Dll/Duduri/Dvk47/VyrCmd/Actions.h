@@ -2,7 +2,7 @@
 
 #include "EditedOutputs.h"
 
-#include "Framework/ConfigInstance.h"
+#include "Framework/Protocol/ConfigInstance.h"
 
 class CCmdInstance;
 

@@ -5,10 +5,10 @@
 #include "DialogTexts.h"
 #include "ScaleInputWords.h"
 
-#include "Framework/FailedRequest.h"
-#include "Framework/HelpPopup.h"
-#include "Framework/PeakHoldDialog.h"
-#include "Framework/TextLoad.h"
+#include "Framework/Dialogs/HelpPopup.h"
+#include "Framework/Dialogs/PeakHoldDialog.h"
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/Button.h"
 #include "plat/ComboBox.h"

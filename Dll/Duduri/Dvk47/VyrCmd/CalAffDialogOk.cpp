@@ -5,7 +5,7 @@
 #include "DialogTexts.h"
 #include "ScaleInputWords.h"
 
-#include "Framework/FailedRequest.h"
+#include "Framework/Host/FailedRequest.h"
 
 #include "plat/Constants.h"
 

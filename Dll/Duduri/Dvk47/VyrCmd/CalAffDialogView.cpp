@@ -4,7 +4,7 @@
 #include "ConfigurationCodes.h"
 #include "DialogTexts.h"
 
-#include "Framework/TextLoad.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/Button.h"
 #include "plat/ComboBox.h"

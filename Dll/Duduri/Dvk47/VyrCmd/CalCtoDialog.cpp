@@ -5,8 +5,8 @@
 #include "DialogTexts.h"
 #include "ScaleInputWords.h"
 
-#include "Framework/MessageCaption.h"
-#include "Framework/TextLoad.h"
+#include "Framework/Protocol/MessageCaption.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
 #include "plat/Constants.h"

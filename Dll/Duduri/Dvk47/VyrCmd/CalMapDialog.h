@@ -3,7 +3,7 @@
 #include "CommandRecord.h"
 #include "EditedOutputs.h"
 
-#include "Framework/CalMapDialogBase.h"
+#include "Framework/Dialogs/CalMapDialogBase.h"
 
 #include <cstddef>
 #include <cstdint>

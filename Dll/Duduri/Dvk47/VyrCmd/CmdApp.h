@@ -2,7 +2,7 @@
 
 #include "CmdInstance.h"
 
-#include "Framework/ModuleApp.h"
+#include "Framework/Protocol/ModuleApp.h"
 
 // The library's application object: its instances are CCmdInstance records.
 class CVyrCmdApp : public CModuleApp

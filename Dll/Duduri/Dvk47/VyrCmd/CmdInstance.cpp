@@ -3,11 +3,11 @@
 #include "DialogTexts.h"
 #include "StringIds.h"
 
-#include "Framework/InstanceRequests.h"
-#include "Framework/ItemRequests.h"
-#include "Framework/ReportTitles.h"
-#include "Framework/TextLoad.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Reports/ReportTitles.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/MainWindow.h"
 #include "plat/Text.h"

@@ -9,8 +9,8 @@
 #include "OutputSummary.h"
 #include "RuleGrammar.h"
 
-#include "Framework/ConfigInstance.h"
-#include "Framework/Report.h"
+#include "Framework/Protocol/ConfigInstance.h"
+#include "Framework/Reports/Report.h"
 
 #include <array>
 #include <cstdint>

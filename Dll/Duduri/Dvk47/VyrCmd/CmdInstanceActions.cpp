@@ -4,12 +4,12 @@
 
 #include "StringIds.h"
 
-#include "Framework/FailedRequest.h"
-#include "Framework/ItemRequests.h"
-#include "Framework/TableChecks.h"
-#include "Framework/TextLoad.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/TableChecks.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/Constants.h"
 #include "plat/Text.h"

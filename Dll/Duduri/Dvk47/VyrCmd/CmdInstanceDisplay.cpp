@@ -3,10 +3,10 @@
 #include "DisplayFormats.h"
 #include "DisplayResources.h"
 
-#include "Framework/ExportShape.h"
-#include "Framework/MapRequests.h"
-#include "Framework/TextLoad.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/MapRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Protocol/ExportShape.h"
+#include "Framework/Text/TextLoad.h"
 
 #include <algorithm>
 

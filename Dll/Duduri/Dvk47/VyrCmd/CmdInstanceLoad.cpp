@@ -2,9 +2,9 @@
 
 #include "FlywheelTable.h"
 
-#include "Framework/TableChecks.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/TableChecks.h"
 
 using namespace vyrcmd;
 

@@ -1,8 +1,8 @@
 #include "CmdInstance.h"
 
-#include "Framework/TableChecks.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/TableChecks.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include "ConfigurationCodes.h"
 
-#include "Framework/ItemRequests.h"
-#include "Framework/MapRequests.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/MapRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
 
 using namespace vyrcmd;
 

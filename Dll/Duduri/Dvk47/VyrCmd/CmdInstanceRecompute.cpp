@@ -5,9 +5,9 @@
 #include "OutputDescription.h"
 #include "StringIds.h"
 
-#include "Framework/TextLoad.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Text/TextLoad.h"
 
 using namespace vyrcmd;
 

@@ -2,11 +2,11 @@
 
 #include "ConfigurationCodes.h"
 
-#include "Framework/HostRequests.h"
-#include "Framework/ItemRequests.h"
-#include "Framework/RequestCodes.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/HostRequests.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/RequestCodes.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "CalMapDialog.h"
 #include "DialogTexts.h"
 
-#include "Framework/PeakHoldForm.h"
-#include "Framework/PeakHoldResources.h"
+#include "Framework/Dialogs/PeakHoldForm.h"
+#include "Framework/Dialogs/PeakHoldResources.h"
 
 #include "plat/Constants.h"
 #include "plat/Notifications.h"

@@ -2,8 +2,8 @@
 #include "CmdInstance.h"
 #include "DisplayFormats.h"
 
-#include "Framework/ExportShape.h"
-#include "Framework/Handshake.h"
+#include "Framework/Protocol/ExportShape.h"
+#include "Framework/Protocol/Handshake.h"
 
 namespace
 {

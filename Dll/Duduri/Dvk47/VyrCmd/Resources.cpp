@@ -3,9 +3,9 @@
 #include "DisplayResources.h"
 #include "ResourceTexts.h"
 
-#include "Framework/CommonTexts.h"
-#include "Framework/HostAbi.h"
-#include "Framework/ReportResources.h"
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
+#include "Framework/Reports/ReportResources.h"
 
 #include "plat/Resources.h"
 

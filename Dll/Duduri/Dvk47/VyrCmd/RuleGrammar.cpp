@@ -1,6 +1,6 @@
 #include "RuleGrammar.h"
 
-#include "Framework/Bits.h"
+#include "Framework/Tables/Bits.h"
 
 #include <optional>
 

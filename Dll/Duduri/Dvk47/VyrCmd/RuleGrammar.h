@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Framework/TokenCursor.h"
-#include "Framework/ValueList.h"
+#include "Framework/Text/TokenCursor.h"
+#include "Framework/Text/ValueList.h"
 
 #include <array>
 #include <cstddef>

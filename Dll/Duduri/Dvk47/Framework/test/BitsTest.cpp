@@ -1,4 +1,4 @@
-#include "Framework/Bits.h"
+#include "Framework/Tables/Bits.h"
 
 #include <gtest/gtest.h>
 

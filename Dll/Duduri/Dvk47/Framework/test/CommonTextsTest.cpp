@@ -1,4 +1,4 @@
-#include "Framework/CommonTexts.h"
+#include "Framework/Protocol/CommonTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // application object whose host is a small scripted ACTIONDLL, one instance on document 0 and
 // the scripted user of the host stand-in.
 
-#include "Framework/HostAbi.h"
-#include "Framework/ModuleApp.h"
-#include "Framework/ModuleInstance.h"
-#include "Framework/RequestCodes.h"
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Host/RequestCodes.h"
+#include "Framework/Protocol/ModuleApp.h"
+#include "Framework/Protocol/ModuleInstance.h"
 
 #include "host/ScriptedUser.h"
 

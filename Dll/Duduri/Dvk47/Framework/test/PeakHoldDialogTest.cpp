@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
-#include "Framework/PeakHoldDialog.h"
-#include "Framework/PeakHoldResources.h"
+#include "Framework/Dialogs/PeakHoldDialog.h"
+#include "Framework/Dialogs/PeakHoldResources.h"
 
 #include "plat/Constants.h"
 #include "plat/DialogDriver.h"

@@ -1,10 +1,10 @@
 #include "DialogFixture.h"
 
-#include "Framework/Report.h"
-#include "Framework/ReportResources.h"
-#include "Framework/ReportTitles.h"
-#include "Framework/RequestCodes.h"
-#include "Framework/TextReport.h"
+#include "Framework/Host/RequestCodes.h"
+#include "Framework/Reports/Report.h"
+#include "Framework/Reports/ReportResources.h"
+#include "Framework/Reports/ReportTitles.h"
+#include "Framework/Reports/TextReport.h"
 
 #include "plat/Constants.h"
 #include "plat/DialogDriver.h"

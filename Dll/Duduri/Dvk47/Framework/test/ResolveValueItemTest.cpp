@@ -1,6 +1,6 @@
 #include "DialogFixture.h"
 
-#include "Framework/ValueList.h"
+#include "Framework/Text/ValueList.h"
 
 #include <gtest/gtest.h>
 

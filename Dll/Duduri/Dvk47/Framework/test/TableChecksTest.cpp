@@ -1,4 +1,4 @@
-#include "Framework/TableChecks.h"
+#include "Framework/Tables/TableChecks.h"
 
 #include <gtest/gtest.h>
 

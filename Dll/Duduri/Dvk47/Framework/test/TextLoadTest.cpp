@@ -1,4 +1,4 @@
-#include "Framework/TextLoad.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/ModuleState.h"
 #include "plat/Resources.h"

@@ -1,4 +1,4 @@
-#include "Framework/TokenCursor.h"
+#include "Framework/Text/TokenCursor.h"
 
 #include "plat/Memory.h"
 

@@ -1,4 +1,4 @@
-#include "Framework/ValueList.h"
+#include "Framework/Text/ValueList.h"
 
 #include <gtest/gtest.h>
 

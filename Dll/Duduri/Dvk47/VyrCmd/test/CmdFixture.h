@@ -5,7 +5,7 @@
 
 #include "host/Testing.h"
 
-#include "Framework/RequestCodes.h"
+#include "Framework/Host/RequestCodes.h"
 
 #include <plat/Dialog.h>
 #include <plat/ListView.h>

@@ -1,8 +1,8 @@
 #include "FixApp.h"
 #include "FixInstance.h"
 
-#include "Framework/ExportShape.h"
-#include "Framework/Handshake.h"
+#include "Framework/Protocol/ExportShape.h"
+#include "Framework/Protocol/Handshake.h"
 
 std::unique_ptr<CModuleInstance> CFixApp::NewInstance(int32_t index)
 {

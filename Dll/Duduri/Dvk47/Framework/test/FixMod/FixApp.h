@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework/ModuleApp.h"
+#include "Framework/Protocol/ModuleApp.h"
 
 class CFixApp : public CModuleApp
 {

@@ -1,10 +1,10 @@
 #include "FixInstance.h"
 
-#include "Framework/FailedRequest.h"
-#include "Framework/ItemRequests.h"
-#include "Framework/Report.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Reports/Report.h"
 
 #include "plat/Constants.h"
 #include "plat/Dialog.h"

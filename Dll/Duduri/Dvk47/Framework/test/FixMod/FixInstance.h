@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework/ConfigInstance.h"
+#include "Framework/Protocol/ConfigInstance.h"
 
 #include <cstdint>
 #include <string>

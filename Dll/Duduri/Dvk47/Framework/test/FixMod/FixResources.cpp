@@ -1,6 +1,6 @@
 #include "FixResources.h"
 
-#include "Framework/ReportResources.h"
+#include "Framework/Reports/ReportResources.h"
 
 plat::ResourceBundle FixBundle(std::vector<std::pair<uint32_t, std::wstring>> strings,
                                std::optional<plat::VersionInfo> version)

@@ -4,12 +4,12 @@
 
 #include "FixInstance.h"
 
-#include "Framework/InstanceRequests.h"
-#include "Framework/ItemRequests.h"
-#include "Framework/MapRequests.h"
-#include "Framework/TextListRequests.h"
-#include "Framework/ValueRequests.h"
-#include "Framework/VariableRequests.h"
+#include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/MapRequests.h"
+#include "Framework/Host/TextListRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
 
 #include "plat/Text.h"
 

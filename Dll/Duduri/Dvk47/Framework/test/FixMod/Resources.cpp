@@ -1,7 +1,7 @@
 #include "FixResources.h"
 
-#include "Framework/CommonTexts.h"
-#include "Framework/HostAbi.h"
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // A module whose bundle has no version information, for the handshake's answer when the version
 // resource cannot be read.
 
-#include "Framework/Handshake.h"
-#include "Framework/ModuleApp.h"
+#include "Framework/Protocol/Handshake.h"
+#include "Framework/Protocol/ModuleApp.h"
 
 #include "plat/Resources.h"
 

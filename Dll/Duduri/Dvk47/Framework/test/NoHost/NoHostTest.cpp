@@ -1,7 +1,7 @@
 // A module loaded by a program that exports no ACTIONDLL: every request fails as an internal
 // error instead of calling through a null pointer, and the handshake answers {0, 0}.
 
-#include "Framework/HostAbi.h"
+#include "Framework/Host/HostAbi.h"
 
 #include <plat/Constants.h>
 #include <plat/Memory.h>

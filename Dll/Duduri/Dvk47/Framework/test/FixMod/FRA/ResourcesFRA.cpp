@@ -2,7 +2,7 @@
 
 #include "../FixResources.h"
 
-#include "Framework/HostAbi.h"
+#include "Framework/Host/HostAbi.h"
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {

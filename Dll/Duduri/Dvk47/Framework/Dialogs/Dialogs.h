@@ -1,0 +1,9 @@
+#pragma once
+
+// The dialogs and controls several modules share.
+
+#include "Framework/Dialogs/CalMapDialogBase.h"
+#include "Framework/Dialogs/HelpPopup.h"
+#include "Framework/Dialogs/PeakHoldDialog.h"
+#include "Framework/Dialogs/PeakHoldForm.h"
+#include "Framework/Dialogs/PeakHoldResources.h"

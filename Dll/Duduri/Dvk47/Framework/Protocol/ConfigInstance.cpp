@@ -1,0 +1,363 @@
+#include "Framework/Protocol/ConfigInstance.h"
+
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Reports/ReportOps.h"
+#include "Framework/Text/TextLoad.h"
+
+#include "plat/Constants.h"
+#include "plat/Dialog.h"
+#include "plat/MainWindow.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
+
+template <class T>
+void Remove(std::vector<T>& items, const T& item)
+{
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+}
+
+} // namespace
+
+CConfigInstance::CConfigInstance(int32_t index, CModuleApp& app, const ProtocolTexts& texts)
+    : CModuleInstance(index, app), texts_(texts)
+{
+}
+
+void CConfigInstance::RunSet(const std::string& name)
+{
+    if (state & (STATE_LOADED | STATE_BUSY))
+        return;
+    // An action still running from before a close keeps its bits: only its cancel clears them.
+    state = (state & ActionBits()) | STATE_BUSY;
+    runName = name;
+    ReadUserValues();
+    if (LoadConfiguration())
+    {
+        state = (state & ActionBits()) | STATE_LOADED;
+        MakeReport(ReportCaption(), true);
+        Check();
+        return;
+    }
+    state = (state & ActionBits()) | STATE_LOAD_FAILED | STATE_BUSY;
+    Message(texts_.majorError, MB_ERROR);
+    EndAction(*this, name);
+    state &= ~STATE_BUSY;
+}
+
+void CConfigInstance::CloseSet(const std::string& name)
+{
+    if (name != runName || !(state & STATE_LOADED))
+        return;
+    state = (state & ~STATE_LOADED) | STATE_BUSY;
+    if (!(state & STATE_LOAD_FAILED) && !FinalVerdict())
+        state |= STATE_LOAD_FAILED;
+    DestroyReports();
+    FreeTables();
+    state &= ~STATE_BUSY;
+}
+
+void CConfigInstance::SaveSet(const std::string& name)
+{
+    if (name != runName)
+        return;
+    if (state & STATE_LOADED)
+    {
+        const bool valid = FinalVerdict();
+        ShowReportIfNotEmpty();
+        if (!valid)
+            RefuseSave(*this);
+        return;
+    }
+    if (!(state & STATE_LOAD_FAILED))
+        return;
+    if (HasReport())
+    {
+        ShowReportIfNotEmpty();
+    }
+    else
+    {
+        MakeReport(ReportCaption(), false);
+        SetReportGeneralText(LoadTextW(texts_.majorError));
+    }
+    RefuseSave(*this);
+}
+
+void CConfigInstance::ObjectChanged(const std::string& name, int family)
+{
+    if (!(state & STATE_LOADED) || !IsWatched(name, family) || TakeEcho(name, family))
+        return;
+    if (!HasChanged(*this, name) || !ReadObject(name, family))
+        return;
+    if (actionInProgress)
+        state |= STATE_RECHECK_PENDING;
+    else
+        Check();
+}
+
+void CConfigInstance::BeginAction(const std::string& name, int kind)
+{
+    if (BeginRefused(name))
+        return;
+    state |= RunningBit(kind);
+    actionName = name;
+    actionInProgress = 1;
+    written_.clear();
+    transmitting_.clear();
+    if (DataNotReady())
+        return;
+    switch (RunAction(kind))
+    {
+    case ActionOutcome::Cancelled:
+        EndAction(*this);
+        return;
+    case ActionOutcome::Accepted:
+        // A cancel that arrived while the dialog ran has ended the action already.
+        if (state & RunningBit(kind))
+            TransmitWritten();
+        return;
+    case ActionOutcome::Ended:
+        return;
+    }
+}
+
+void CConfigInstance::CancelAction(const std::string& name)
+{
+    if (!(state & RunningBits()) || name != actionName)
+        return;
+    const std::vector<plat::Dialog*> open = openDialogs_;
+    for (plat::Dialog* dialog : open)
+        dialog->EndDialog(plat::IDCANCEL);
+    while (state & STATE_RECHECK_PENDING)
+    {
+        state &= ~STATE_RECHECK_PENDING;
+        Check();
+    }
+    state &= ~ActionBits();
+    actionInProgress = 0;
+    written_.clear();
+    transmitting_.clear();
+}
+
+void CConfigInstance::EndOfTransmission(const std::string& name)
+{
+    if (!IsTransmitted(name))
+        return;
+    Remove(transmitting_, name);
+    if (transmitting_.empty())
+        FinishTransmissions();
+}
+
+void CConfigInstance::TransmissionError(const std::string& name)
+{
+    if (!IsTransmitted(name))
+        return;
+    int32_t error = 0;
+    if (!GetTransferError(*this, name, error))
+    {
+        transmitting_.clear();
+        EndAction(*this);
+        return;
+    }
+    if (error == 0)
+        return;
+    std::wstring text;
+    std::wstring message = LoadTextW(texts_.finalTransmissionError) + L"\n";
+    if (GetTransferErrorText(*this, name, text))
+        message += text + L"\n";
+    message += LoadTextW(texts_.actionAborted);
+    transmitting_.clear();
+    ShowMachineMessage(*this, message, MB_ERROR);
+    EndAction(*this);
+}
+
+int CConfigInstance::RunModal(plat::Dialog& dialog)
+{
+    openDialogs_.push_back(&dialog);
+    const int result = dialog.DoModal();
+    Remove(openDialogs_, &dialog);
+    return result;
+}
+
+void CConfigInstance::MarkWritten(const std::string& object)
+{
+    if (std::find(written_.begin(), written_.end(), object) == written_.end())
+        written_.push_back(object);
+}
+
+bool CConfigInstance::FinalVerdict()
+{
+    return checkResult != CHECK_FORMAT_UNKNOWN && checkResult != CHECK_ERRORS;
+}
+
+bool CConfigInstance::IsWatched(const std::string& name, int family)
+{
+    (void)name;
+    (void)family;
+    return false;
+}
+
+bool CConfigInstance::TakeEcho(const std::string& name, int family)
+{
+    (void)name;
+    (void)family;
+    return false;
+}
+
+bool CConfigInstance::ReadObject(const std::string& name, int family)
+{
+    (void)name;
+    (void)family;
+    return false;
+}
+
+uint32_t CConfigInstance::RunningBit(int kind) const
+{
+    (void)kind;
+    return STATE_ACTION_RUNNING;
+}
+
+uint32_t CConfigInstance::RunningBits() const
+{
+    return STATE_ACTION_RUNNING;
+}
+
+uint32_t CConfigInstance::ActionBits() const
+{
+    return RunningBits() | STATE_RECHECK_PENDING | STATE_RESET_WANTED;
+}
+
+std::wstring CConfigInstance::ReportCaption()
+{
+    return LoadTextW(texts_.reportTitle) + L" " + GetMachineName(*this);
+}
+
+int CConfigInstance::Message(uint32_t textId, uint32_t style)
+{
+    return ShowMachineMessage(*this, textId, style);
+}
+
+bool CConfigInstance::BeginRefused(const std::string& name)
+{
+    uint32_t refusal = 0;
+    if (!(state & STATE_LOADED))
+        refusal = texts_.majorError;
+    else if (state & RunningBits())
+        refusal = texts_.actionRunning;
+    if (!refusal)
+        return false;
+    Message(refusal, MB_ERROR);
+    EndAction(*this, name);
+    return true;
+}
+
+bool CConfigInstance::DataNotReady()
+{
+    uint32_t refusal = 0;
+    if (checkResult == CHECK_NOT_RECEIVED)
+        refusal = texts_.notReceived;
+    else if (checkResult == CHECK_FORMAT_UNKNOWN)
+        refusal = texts_.formatUnknown;
+    if (!refusal)
+        return false;
+    Message(refusal, MB_ERROR);
+    EndAction(*this);
+    return true;
+}
+
+void CConfigInstance::TransmitWritten()
+{
+    int32_t connection = -1;
+    if (written_.empty() || !IsMachine() || !GetConnectionState(*this, connection) || connection == -1)
+    {
+        EndAction(*this);
+        return;
+    }
+    if (state & STATE_RESET_WANTED)
+        AskForReset();
+    // The host may answer a transmission before the request returns: every object is awaited
+    // before the first goes.
+    transmitting_ = written_;
+    const std::vector<std::string> objects = written_;
+    for (const std::string& object : objects)
+    {
+        if (!TransmitVariable(*this, object))
+        {
+            transmitting_.clear();
+            EndAction(*this);
+            return;
+        }
+    }
+}
+
+void CConfigInstance::AskForReset()
+{
+    int32_t rpm = 0;
+    ReadValueInt(*this, "ENGINE_RPMMES_0", rpm);
+    if (rpm != 0)
+    {
+        Message(texts_.resetNotice, plat::MB_OK | plat::MB_ICONINFORMATION);
+        return;
+    }
+    if (Message(texts_.resetQuestion, plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDNO)
+        state &= ~STATE_RESET_WANTED;
+}
+
+bool CConfigInstance::IsTransmitted(const std::string& name) const
+{
+    return (state & RunningBits()) &&
+           std::find(transmitting_.begin(), transmitting_.end(), name) != transmitting_.end();
+}
+
+void CConfigInstance::FinishTransmissions()
+{
+    if ((state & STATE_RESET_WANTED) && !SendMachineReset(*this))
+        Message(texts_.resetFailed, MB_ERROR);
+    EndAction(*this);
+}
+
+std::unique_ptr<CZorReportBase> CConfigInstance::NewReport(const std::wstring& caption, bool withSlots)
+{
+    (void)caption;
+    (void)withSlots;
+    return nullptr;
+}
+
+void CConfigInstance::MakeReport(const std::wstring& caption, bool withSlots)
+{
+    DestroyReports();
+    report = NewReport(caption, withSlots);
+    if (report)
+        report->Create(plat::MainWindow());
+}
+
+bool CConfigInstance::HasReport() const
+{
+    return report != nullptr;
+}
+
+void CConfigInstance::ShowReportIfNotEmpty()
+{
+    if (report)
+        report->ShowIfNotEmpty();
+}
+
+void CConfigInstance::SetReportGeneralText(const std::wstring& text)
+{
+    if (report)
+        SetGeneralText(*report, text);
+}
+
+void CConfigInstance::DestroyReports()
+{
+    if (!report)
+        return;
+    report->DestroyWindow();
+    report.reset();
+}

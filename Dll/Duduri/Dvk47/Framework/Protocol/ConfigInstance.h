@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Framework/Protocol/ModuleInstance.h"
+#include "Framework/Reports/ReportBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat
+{
+class Dialog;
+}
+
+// String ids of the action protocol's messages; each module gives its own where they differ.
+struct ProtocolTexts
+{
+    uint32_t actionRunning = 17010;
+    uint32_t finalTransmissionError = 17012;
+    uint32_t actionAborted = 17013;
+    uint32_t majorError = 17014;
+    uint32_t formatUnknown = 17015;
+    uint32_t notReceived = 17016;
+    uint32_t reportTitle = 17300;
+    uint32_t resetFailed = 18100;
+    uint32_t resetQuestion = 18101;
+    uint32_t resetNotice = 18102;
+};
+
+// How the module's part of a begin export ended.
+enum class ActionOutcome
+{
+    Cancelled, // the dialog was cancelled: the action ends
+    Accepted,  // OK: what changed was written (MarkWritten) and may go to the machine
+    Ended,     // the module ended the action itself (EndAction sent)
+};
+
+// The record of a module that keeps a configuration of its own, with the action protocol every
+// such module follows for one Calibset document. The exports call the protocol steps; the module
+// fills in what is its own through the hooks below.
+class CConfigInstance : public CModuleInstance
+{
+public:
+    CConfigInstance(int32_t index, CModuleApp& app, const ProtocolTexts& texts = {});
+
+    // Open, close and save of the configuration object `name`.
+    void RunSet(const std::string& name);
+    void CloseSet(const std::string& name);
+    void SaveSet(const std::string& name);
+    // A change notification for `name`; `family` tells the module which export it came from.
+    void ObjectChanged(const std::string& name, int family = 0);
+    // A begin export; `kind` tells the module which of its actions it is.
+    void BeginAction(const std::string& name, int kind = 0);
+    void CancelAction(const std::string& name);
+    void EndOfTransmission(const std::string& name);
+    void TransmissionError(const std::string& name);
+    // Connection, disconnection and timer exports of modules that ignore them.
+    void Ignore(const std::string& name) { (void)name; }
+
+    // Runs a dialog modally; while it runs, a cancel of the action ends it with IDCANCEL.
+    int RunModal(plat::Dialog& dialog);
+    // The OK handler wrote this object: once the action is accepted it goes to the machine.
+    void MarkWritten(const std::string& object);
+
+    // Non-zero from the begin export until the cancel export: changes defer their checks.
+    int actionInProgress = 0;
+    // The report window (CZorReport or CZorTextReport), null while none exists.
+    std::unique_ptr<CZorReportBase> report;
+
+protected:
+    // Open: the user values (quiet, defaults kept), then the configuration; false when it cannot
+    // be loaded.
+    virtual void ReadUserValues() {}
+    virtual bool LoadConfiguration() = 0;
+    // Checks the configuration, fills the report and sets checkResult.
+    virtual void Check() = 0;
+    // Close and save: whether the configuration may be saved. Default: the last check's result
+    // is neither CHECK_FORMAT_UNKNOWN nor CHECK_ERRORS.
+    virtual bool FinalVerdict();
+    // Close: frees the module's tables and lists.
+    virtual void FreeTables() {}
+
+    // Change notifications: whether the module watches `name`; whether the notification is the
+    // echo of the module's own write (the module clears its echo bit); reading the object again.
+    virtual bool IsWatched(const std::string& name, int family);
+    virtual bool TakeEcho(const std::string& name, int family);
+    virtual bool ReadObject(const std::string& name, int family);
+
+    // Begin, once accepted: find what the action works on, run its dialog (RunModal).
+    virtual ActionOutcome RunAction(int kind) = 0;
+    // The running bit an action kind sets, and every running bit of the module.
+    virtual uint32_t RunningBit(int kind) const;
+    virtual uint32_t RunningBits() const;
+    // Every bit the cancel export clears.
+    virtual uint32_t ActionBits() const;
+
+    // The module's report object, not yet created: with the module's item slots at open, without
+    // them for the major-error report of a save after a failed open. Null for no report.
+    virtual std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots);
+
+    // The report: made at open (NewReport, then its window created modeless under the host's
+    // main window), shown before a save, destroyed at close. Modules with reports of their own
+    // design override these.
+    virtual void MakeReport(const std::wstring& caption, bool withSlots);
+    virtual bool HasReport() const;
+    virtual void ShowReportIfNotEmpty();
+    virtual void SetReportGeneralText(const std::wstring& text);
+    void DestroyReports() override;
+
+    const ProtocolTexts& texts() const { return texts_; }
+    // The report caption: the title text, one blank, the machine name.
+    std::wstring ReportCaption();
+    // A message box with the machine name, a line break and the text of id.
+    int Message(uint32_t textId, uint32_t style);
+
+private:
+    bool BeginRefused(const std::string& name);
+    bool DataNotReady();
+    void TransmitWritten();
+    void AskForReset();
+    bool IsTransmitted(const std::string& name) const;
+    void FinishTransmissions();
+
+    ProtocolTexts texts_;
+    std::vector<plat::Dialog*> openDialogs_;
+    // Objects written by the accepted action, then those still on their way to the machine.
+    std::vector<std::string> written_;
+    std::vector<std::string> transmitting_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Framework/Reports/ReportBase.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Gives the title of slot i (0 to count - 1), asked once per slot, in order, at construction.
+using ReportTitleSource = std::function<std::wstring(uint32_t slot)>;
+
+inline constexpr int REPORT_SLOT_GENERAL = -1;
+// Only in a report whose form has a second general text.
+inline constexpr int REPORT_SLOT_SECOND_GENERAL = -2;
+
+// The slotted error report: a general text and one titled text per checked item. Texts set
+// before the window exists are kept and shown by the next SetText or ShowIfNotEmpty.
+class CZorReport : public CZorReportBase
+{
+public:
+    CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstring caption, const ReportForm& form,
+               uint32_t slotCount, const ReportTitleSource& titles);
+
+    // Slot REPORT_SLOT_GENERAL, 0 to count - 1, or REPORT_SLOT_SECOND_GENERAL when the form has
+    // it; any other slot is ignored. Rebuilds the list when the window exists.
+    void SetText(int slot, const std::wstring& text);
+    bool HasText() const override;
+    // Empty for a slot outside the report.
+    std::wstring Text(int slot) const;
+    std::wstring Title(uint32_t slot) const;
+
+private:
+    // The text stored for slot, or null for a slot outside the report.
+    template <class Self>
+    static auto TextOf(Self& self, int slot) -> decltype(&self.general_);
+    std::vector<std::wstring> Rows() const;
+
+    bool hasSecondGeneral_;
+    std::wstring secondGeneral_;
+    std::wstring general_;
+    std::vector<std::wstring> slotTexts_;
+    std::vector<std::wstring> slotTitles_;
+};

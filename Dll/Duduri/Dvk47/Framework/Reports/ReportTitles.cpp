@@ -1,0 +1,42 @@
+#include "Framework/Reports/ReportTitles.h"
+
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Text/TextLoad.h"
+
+#include "plat/Format.h"
+#include "plat/Text.h"
+
+namespace
+{
+
+using TextRequest = bool (*)(CModuleInstance&, const std::string&, std::string&);
+
+ReportTitleSource UpperCaseTitles(CModuleInstance& inst, SlotNameSource nameOf, TextRequest request)
+{
+    return [&inst, nameOf = std::move(nameOf), request](uint32_t slot)
+    {
+        std::string text;
+        if (!request(inst, nameOf(slot), text))
+        {
+            return std::wstring();
+        }
+        return plat::ToUpper(plat::AnsiToWide(text));
+    };
+}
+
+} // namespace
+
+ReportTitleSource HostTextTitles(CModuleInstance& inst, SlotNameSource nameOf)
+{
+    return UpperCaseTitles(inst, std::move(nameOf), &GetVariableText);
+}
+
+ReportTitleSource HostTextExTitles(CModuleInstance& inst, SlotNameSource nameOf)
+{
+    return UpperCaseTitles(inst, std::move(nameOf), static_cast<TextRequest>(&GetVariableTextEx));
+}
+
+ReportTitleSource NumberedTitles(uint32_t textId)
+{
+    return [textId](uint32_t slot) { return LoadTextW(textId) + L" " + plat::FormatW(L"%u", slot + 1); };
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Checks and helpers for the word tables read from the Calibset.
+
+#include "Framework/Tables/Bits.h"
+#include "Framework/Tables/TableChecks.h"
