@@ -5,7 +5,6 @@
 #include "CommandRecord.h"
 #include "ConfigurationTable.h"
 #include "HomogeneityCheck.h"
-#include "InputsTable.h"
 #include "OutputSummary.h"
 #include "RuleGrammar.h"
 

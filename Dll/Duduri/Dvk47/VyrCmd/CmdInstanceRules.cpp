@@ -7,6 +7,7 @@
 #include "Framework/Host/RequestCodes.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -90,7 +91,7 @@ RuleContext CCmdInstance::RuleContextFor(bool withClasses)
     for (size_t i = 0; i < commandRecords.size(); ++i)
         context.configuredCodes.insert(CodeOf(i));
     if (withClasses)
-        context.measurementClasses = MeasurementClasses(inputsTable);
+        context.measurementClasses = MeasurementInputTable(inputsTable).Classes();
     context.bankValue = static_cast<uint32_t>(bankValue);
     return context;
 }
@@ -107,7 +108,8 @@ bool CCmdInstance::AllOutputsRead(bool mustPass) const
 // class is plus, not mixed).
 bool CCmdInstance::InputsTableUsable()
 {
-    return GetVariableClass(*this, inputsTableName, true) == 1 && InputsTableHoldsRecords(inputsTable);
+    return GetVariableClass(*this, inputsTableName, true) == 1 &&
+           MeasurementInputTable(inputsTable).HoldsRecords();
 }
 
 void CCmdInstance::ApplyRuleItems()

@@ -1,7 +1,5 @@
 #include "RuleGrammar.h"
 
-#include "Framework/Tables/Bits.h"
-
 #include <optional>
 
 namespace vyrcmd
@@ -153,33 +151,6 @@ bool RuleItemHolds(const CRuleItem& item, const RuleContext& context)
     const auto& c = item.conditions;
     const bool group = GroupHolds(item, context, kGroupA) || GroupHolds(item, context, kGroupB);
     return group && MeasurementFits(context, c[CNG], c[CNH]) && (context.bankValue & c[CNI]) == c[CNI];
-}
-
-namespace
-{
-
-constexpr size_t RECORD_WORDS = 16;
-constexpr size_t CHANNEL_WORD = 6;
-// Channel codes below this name no channel type.
-constexpr uint16_t FIRST_TYPED_CHANNEL = 256;
-
-} // namespace
-
-bool InputsTableHoldsRecords(const std::vector<uint16_t>& inputsTable)
-{
-    return inputsTable.size() > RECORD_WORDS && (inputsTable.size() - 1) % RECORD_WORDS == 0;
-}
-
-std::map<uint32_t, uint32_t> MeasurementClasses(const std::vector<uint16_t>& inputsTable)
-{
-    std::map<uint32_t, uint32_t> classes;
-    for (size_t start = 1; start + RECORD_WORDS <= inputsTable.size(); start += RECORD_WORDS)
-    {
-        const uint32_t id = (uint32_t{inputsTable[start + 1]} << 16) + inputsTable[start];
-        const uint16_t channel = inputsTable[start + CHANNEL_WORD];
-        classes[id] = channel >= FIRST_TYPED_CHANNEL ? TypeClassMask(channel) : 0;
-    }
-    return classes;
 }
 
 } // namespace vyrcmd

@@ -78,11 +78,4 @@ struct RuleContext
 // Whether the item applies to the configuration.
 bool RuleItemHolds(const CRuleItem& item, const RuleContext& context);
 
-// The inputs table holds its size word and at least one whole 16-word measurement record.
-bool InputsTableHoldsRecords(const std::vector<uint16_t>& inputsTable);
-
-// The class mask of every measurement of the inputs table, by identifier; a later record of the
-// same identifier wins.
-std::map<uint32_t, uint32_t> MeasurementClasses(const std::vector<uint16_t>& inputsTable);
-
 } // namespace vyrcmd

@@ -3,4 +3,5 @@
 // Checks and helpers for the word tables read from the Calibset.
 
 #include "Framework/Tables/Bits.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 #include "Framework/Tables/TableChecks.h"

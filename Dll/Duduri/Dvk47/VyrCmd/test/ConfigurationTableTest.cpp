@@ -1,6 +1,5 @@
 #include "ConfigurationTable.h"
 #include "FlywheelTable.h"
-#include "InputsTable.h"
 #include "OutputSummary.h"
 
 #include <gtest/gtest.h>
@@ -111,27 +110,6 @@ TEST(OutputSummary, ThreeWordsPerOutputUnderItsByteSize)
     EXPECT_EQ(entries[0].configTableId, 0x00050012u);
     EXPECT_FALSE(ReadOutputSummary({14, 1, 2}, entries));
     EXPECT_TRUE(entries.empty());
-}
-
-TEST(InputsTable, RecordsAreReadOnlyWithinTheTable)
-{
-    std::vector<uint16_t> words(1 + 32, 0);
-    words[0] = 2 + 64;
-    words[1 + 16 + 0] = 0x34;
-    words[1 + 16 + 1] = 0x12;
-    words[1 + 16 + 6] = 7;
-    InputsTable table(words);
-    ASSERT_EQ(table.MeasurementCount(), 2u);
-    auto m = table.FindMeasurement(0x120034);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->channel, 7);
-    EXPECT_FALSE(table.Measurement(2));
-
-    std::vector<uint16_t> cut(words.begin(), words.end() - 1);
-    cut[0] = static_cast<uint16_t>(2 * cut.size());
-    EXPECT_EQ(InputsTable(cut).MeasurementCount(), 0u);
-    std::vector<uint16_t> one{2};
-    EXPECT_EQ(InputsTable(one).MeasurementCount(), 0u);
 }
 
 namespace

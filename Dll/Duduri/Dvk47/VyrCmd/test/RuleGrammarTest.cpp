@@ -136,28 +136,4 @@ TEST(RuleEvaluation, MeasurementClassesAndBankBits)
     EXPECT_TRUE(RuleItemHolds(Item({{CN0, 0x2808}, {CNI, 3}}), context));
 }
 
-TEST(MeasurementClasses, ReadsWholeRecordsAndKeepsTheLastOfAnIdentifier)
-{
-    std::vector<uint16_t> table(1 + 3 * 16, 0);
-    table[0] = static_cast<uint16_t>(table.size() * 2);
-    auto record = [&](size_t k, uint16_t low, uint16_t high, uint16_t channel)
-    {
-        table[1 + 16 * k] = low;
-        table[2 + 16 * k] = high;
-        table[7 + 16 * k] = channel;
-    };
-    record(0, 1, 1, 0x250);
-    record(1, 2, 1, 0x0FF);
-    record(2, 1, 1, 0x650);
-    EXPECT_TRUE(InputsTableHoldsRecords(table));
-    const auto classes = MeasurementClasses(table);
-    EXPECT_EQ(classes, (std::map<uint32_t, uint32_t>{{0x10001, 0x80}, {0x10002, 0}}));
-
-    EXPECT_FALSE(InputsTableHoldsRecords({2}));
-    EXPECT_FALSE(InputsTableHoldsRecords(std::vector<uint16_t>(20, 0)));
-    table.pop_back();
-    EXPECT_FALSE(InputsTableHoldsRecords(table));
-    EXPECT_EQ(MeasurementClasses(table).size(), 2u);
-}
-
 } // namespace
