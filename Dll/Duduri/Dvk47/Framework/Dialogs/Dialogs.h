@@ -7,3 +7,4 @@
 #include "Framework/Dialogs/PeakHoldDialog.h"
 #include "Framework/Dialogs/PeakHoldForm.h"
 #include "Framework/Dialogs/PeakHoldResources.h"
+#include "Framework/Dialogs/ScrollRepaint.h"

@@ -67,12 +67,13 @@ void ActionExport(uint32_t index, const char* name, void (*operation)(Instance&,
         operation(*inst, ObjectName(name));
 }
 
-// An export that creates its instance on demand (the open export and some begin exports).
+// A begin export that creates its instance on demand (the modules without open export): an index
+// above 1023 has no instance to begin on, and the action is ended at once like any failed creation.
 template <class Instance>
-void CreateAndRunSetExport(uint32_t index, const char* name, void (Instance::*body)(const std::string&))
+void CreateAndBeginExport(uint32_t index, const char* name, void (Instance::*body)(const std::string&))
 {
     ExportScope scope;
-    if (!scope.app || index >= MAX_INSTANCES)
+    if (!scope.app)
         return;
     scope.app->CreateAndRunSet(index, ObjectName(name),
                                [&](CModuleInstance& inst)
@@ -80,6 +81,15 @@ void CreateAndRunSetExport(uint32_t index, const char* name, void (Instance::*bo
                                    if (auto* typed = dynamic_cast<Instance*>(&inst))
                                        (typed->*body)(ObjectName(name));
                                });
+}
+
+// The open export, which creates its instance on demand; an index above 1023 is ignored.
+template <class Instance>
+void CreateAndRunSetExport(uint32_t index, const char* name, void (Instance::*body)(const std::string&))
+{
+    if (index >= MAX_INSTANCES)
+        return;
+    CreateAndBeginExport(index, name, body);
 }
 
 // A zero-ended copy of text for the host, which frees it.

@@ -1,5 +1,6 @@
 #include "Framework/Reports/ReportBase.h"
 
+#include "Framework/Dialogs/ScrollRepaint.h"
 #include "Framework/Protocol/ModuleInstance.h"
 
 #include "plat/ListView.h"
@@ -11,8 +12,6 @@ namespace
 constexpr uint32_t kReportListStyle =
     plat::LVS_EX_GRIDLINES | plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_ONECLICKACTIVATE;
 constexpr int kColumnWidth = 1000;
-// Instances of a low level have a list that does not repaint itself after a scroll.
-constexpr int32_t kRepaintLevel = 3;
 
 } // namespace
 
@@ -73,12 +72,7 @@ void CZorReportBase::OnCloseReport()
 
 intptr_t CZorReportBase::OnEndScrollList(plat::Notification&)
 {
-    if (owner_.instanceLevel <= kRepaintLevel)
-    {
-        plat::ListView& list = List();
-        list.Invalidate(true);
-        list.UpdateWindow();
-    }
+    RepaintAfterScroll(owner_, List());
     return 0;
 }
 

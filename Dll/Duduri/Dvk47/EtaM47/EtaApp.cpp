@@ -1,0 +1,8 @@
+#include "EtaApp.h"
+
+namespace
+{
+
+LoadedApp<CEtaM47App> theApp;
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "StringIds.h"
+
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
+
+#include "plat/Constants.h"
+#include "plat/Notifications.h"
+#include "plat/Resources.h"
+
+namespace
+{
+
+using plat::ControlKind;
+using namespace etam47;
+
+constexpr uint32_t PRODUCT_VERSION = 0x00040002;
+constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
+
+void AddDisplayTexts(std::vector<std::pair<uint32_t, std::wstring>>& t)
+{
+    t.insert(t.end(), {
+                          {IDS_CONFIGURATION_TITLE, L"Machine configuration"},
+                          {IDS_CYLINDERS, L"Cylinders #"},
+                          {IDS_ONE_BANK, L"One bank of cylinders"},
+                          {IDS_TWO_BANKS, L"Two banks of cylinders"},
+                          {IDS_TUNING_TITLE, L"Tuning configuration"},
+                          {IDS_COLUMN_NAME, L"Name"},
+                          {IDS_COLUMN_TYPE, L"Type"},
+                          {IDS_COLUMN_COMMENT, L"Comment"},
+                          {IDS_KIND_MAP, L"Map"},
+                          {IDS_KIND_VARIABLE, L"Variable"},
+                      });
+}
+
+plat::DialogTemplate DisplayTemplate(uint32_t id, int groupId, const wchar_t* group, int listId)
+{
+    return {id,
+            L"Machine",
+            {
+                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
+                {groupId, ControlKind::GroupBox, 0, group},
+                {listId, ControlKind::ListView, plat::LVS_REPORT, L""},
+            }};
+}
+
+plat::ResourceBundle MakeBundle()
+{
+    plat::ResourceBundle bundle;
+    AddCommonTexts(bundle.strings);
+    AddDisplayTexts(bundle.strings);
+    bundle.dialogs.push_back(DisplayTemplate(IDD_CONFIGURATION, IDC_CONFIGURATION_GROUP,
+                                             L"Engine configuration", IDC_CONFIGURATION_LIST));
+    bundle.dialogs.push_back(
+        DisplayTemplate(IDD_TUNING_LIST, IDC_TUNING_GROUP, L"Tuning datas", IDC_TUNING_LIST));
+    bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
+    return bundle;
+}
+
+} // namespace
+
+MODULE_EXPORT const plat::ResourceBundle* PlatResources()
+{
+    static const plat::ResourceBundle bundle = MakeBundle();
+    return &bundle;
+}
