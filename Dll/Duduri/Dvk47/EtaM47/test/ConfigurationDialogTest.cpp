@@ -29,11 +29,7 @@ TEST_F(EtaTest, TheListHasTwoColumnsWithoutHeadings)
             auto* list = dialog.Find<plat::ListView>(kConfigurationList);
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->GetExtendedStyle(), 0x60u);
-            ASSERT_EQ(list->GetColumnCount(), 2);
-            EXPECT_EQ(list->GetColumnText(0), L"");
-            EXPECT_EQ(list->GetColumnText(1), L"");
-            EXPECT_EQ(list->GetColumnWidth(0), 250);
-            EXPECT_EQ(list->GetColumnWidth(1), 1000);
+            EXPECT_THAT(Columns(*list), ElementsAre(Column{L"", 250}, Column{L"", 1000}));
             driver.PressOk();
         });
     ShowConfiguration();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace etam47::test
@@ -44,6 +45,16 @@ inline std::vector<Row> Rows(const plat::ListView& list)
         rows.push_back(row);
     }
     return rows;
+}
+
+// The heading and width of each column of a list view.
+using Column = std::pair<std::wstring, int>;
+inline std::vector<Column> Columns(const plat::ListView& list)
+{
+    std::vector<Column> columns;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        columns.emplace_back(list.GetColumnText(column), list.GetColumnWidth(column));
+    return columns;
 }
 
 class EtaTest : public host::HostTest

@@ -68,13 +68,8 @@ TEST_F(EtaTest, TheListHasItsColumnsAndStyle)
             auto* list = dialog.Find<plat::ListView>(kTuningList);
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->GetExtendedStyle(), 0x61u);
-            ASSERT_EQ(list->GetColumnCount(), 3);
-            EXPECT_EQ(list->GetColumnText(0), L"Type");
-            EXPECT_EQ(list->GetColumnText(1), L"Name");
-            EXPECT_EQ(list->GetColumnText(2), L"Comment");
-            EXPECT_EQ(list->GetColumnWidth(0), 70);
-            EXPECT_EQ(list->GetColumnWidth(1), 250);
-            EXPECT_EQ(list->GetColumnWidth(2), 2000);
+            EXPECT_THAT(Columns(*list),
+                        ElementsAre(Column{L"Type", 70}, Column{L"Name", 250}, Column{L"Comment", 2000}));
             driver.PressOk();
         });
     ShowTuningList();
