@@ -52,6 +52,17 @@ std::string What(const char* kind, const Request& request, size_t position)
 
 int32_t Host::Handle(int32_t index, int32_t code, const char* name, HostBuffer* buffer)
 {
+    ++requestClock.count;
+    if (!timeRequests)
+        return Respond(index, code, name, buffer);
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t result = Respond(index, code, name, buffer);
+    requestClock.inside += std::chrono::steady_clock::now() - start;
+    return result;
+}
+
+int32_t Host::Respond(int32_t index, int32_t code, const char* name, HostBuffer* buffer)
+{
     Request request;
     request.index = index;
     request.code = code;
@@ -102,10 +113,11 @@ int32_t Host::Handle(int32_t index, int32_t code, const char* name, HostBuffer* 
         Place(reply.block, *buffer, What("reply", request, position));
     }
 
-    Request& logged = log.At(position);
+    Request& logged = log.enabled ? log.At(position) : request;
     logged.result = reply.result;
-    logged.reply = reply.result == HOST_OK ? reply.block : Block{};
-    Trace("request " + Describe(logged, traceReplies));
+    logged.reply = reply.result == HOST_OK ? std::move(reply.block) : Block{};
+    if (trace)
+        Trace("request " + Describe(logged, traceReplies));
     if (frames_.empty())
         RunDeferred();
     return reply.result;

@@ -163,7 +163,8 @@ Module* Host::CurrentModule() const
 void Host::Invoke(Module& module, const std::string& exportName, int32_t index, const std::string& name,
                   const std::function<const void*()>& call)
 {
-    Trace("call " + module.Name() + " " + exportName + " #" + std::to_string(index) + " '" + name + "'");
+    if (trace)
+        Trace("call " + module.Name() + " " + exportName + " #" + std::to_string(index) + " '" + name + "'");
     frames_.push_back({&module, exportName, index, name, ownership_->Mark()});
     const void* handedOver = nullptr;
     try

@@ -200,6 +200,8 @@ std::vector<int32_t> RequestLog::Codes() const
 
 size_t RequestLog::Open(Request request)
 {
+    if (!enabled)
+        return requests_.size();
     requests_.push_back(std::move(request));
     return requests_.size() - 1;
 }

@@ -35,6 +35,20 @@ protected:
     }
 };
 
+// The benchmarks' session: nothing kept, the same answers and ownership checks, every request
+// counted.
+TEST_F(ProtocolTest, LogOffKeepsNothingButAnswersAndCountsEveryRequest)
+{
+    host.log.enabled = false;
+    host.requestClock = {};
+    fixture->Call("WRTSETFIX", 8, "N");
+    fixture->Call("LEAKSETFIX", 8, "TAB");
+    EXPECT_THAT(host.log.All(), IsEmpty());
+    EXPECT_EQ(std::get<int32_t>(host.calibset.At("N").value), 7);
+    EXPECT_EQ(host.requestClock.count, 3u);
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not freed by the end of HostFixture LEAKSETFIX")));
+}
+
 TEST_F(ProtocolTest, ReplyNeverFreedIsReported)
 {
     fixture->Call("LEAKSETFIX", 8, "TAB");

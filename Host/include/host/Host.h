@@ -13,6 +13,7 @@
 
 #include <plat/Window.h>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,15 @@ public:
     Calibset calibset;
     ScriptedUser user;
     RequestLog log;
+    // The requests answered and, while timeRequests is set, the time spent answering them (what a
+    // module's export that the host calls from inside a request does is part of it).
+    struct RequestClock
+    {
+        uint64_t count = 0;
+        std::chrono::nanoseconds inside{0};
+    };
+    RequestClock requestClock;
+    bool timeRequests = false;
     Faults faults;
     std::map<std::string, MapEdit> mapEdits; // by map name; a map not listed is accepted
     // One transcript line per event (requests, user, exports); null for none. Request lines
@@ -126,6 +136,7 @@ private:
         Block block;
     };
 
+    int32_t Respond(int32_t index, int32_t code, const char* name, HostBuffer* buffer);
     Reply Answer(const Request& request);
     Reply AnswerHost(const Request& request, bool& known);
     Reply AnswerObject(const Request& request, Object& object);

@@ -60,6 +60,9 @@ std::string Describe(const Request& request, bool withReply = true);
 class RequestLog
 {
 public:
+    // Off, nothing is kept (a benchmark's long runs); the requests are still answered.
+    bool enabled = true;
+
     const std::vector<Request>& All() const { return requests_; }
     std::vector<Request> Of(int32_t code) const;
     std::vector<Request> Of(int32_t code, const std::string& name) const;
@@ -68,6 +71,7 @@ public:
     std::vector<int32_t> Codes() const;
     void Clear() { requests_.clear(); }
 
+    // Keeps the request while enabled; answers its position either way.
     size_t Open(Request request);
     Request& At(size_t position) { return requests_.at(position); }
 

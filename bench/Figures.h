@@ -1,0 +1,35 @@
+#pragma once
+
+// What every program prints beside its figures: its own clock, the goal and whether it is met.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace bench
+{
+
+// Wall time since it was made.
+class Stopwatch
+{
+public:
+    double Ns() const
+    {
+        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The wall time of one iteration of the benchmark loop the stopwatch was started before.
+double NsPerIteration(const Stopwatch& watch, const benchmark::State& state);
+
+// What the row's label says of a figure: "goal <= 1.5x floor: met" or "...: MISSED".
+std::string Verdict(const std::string& goal, bool met);
+
+// A ratio or a figure that has no floor to be read against (the floor's row was filtered out).
+inline constexpr double kNoFigure = 0;
+
+} // namespace bench

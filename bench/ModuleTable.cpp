@@ -1,0 +1,67 @@
+#include "ModuleTable.h"
+
+#include "calibsets/Calibsets.h"
+
+#include "host/ModuleCatalog.h"
+
+namespace bench
+{
+
+namespace
+{
+
+// A selector display export (duty cycle or gain): the item is not read.
+DisplayCall Selector(const char* exportName, int32_t value)
+{
+    return {exportName, 0, value, 0};
+}
+
+} // namespace
+
+const std::vector<ModuleEntry>& ModuleTable()
+{
+    static const std::vector<ModuleEntry> table = {
+        {
+            .library = "VyrCmd",
+            // Output 3 is a PWM command (map 0x3003, value 0x4003), output 1 an ON/OFF one.
+            .displays = {{"VALAUXCMD", 0x3003, 0x4000, 0},
+                         {"VALAUXCMD", 0x3001, 1, 0},
+                         {"VARAUXCMD", 0x4003, 0x2000, 0},
+                         Selector("CAMRCMCMD", 0x6000),
+                         Selector("CEMRCMCMD", 0x9000),
+                         Selector("CA0RCOCMD", 0x3000),
+                         Selector("CA1RCOCMD", 0xFFFF),
+                         Selector("CE0RCOCMD", 0x7000),
+                         Selector("CE1RCOCMD", 0x4000),
+                         Selector("EL0RCOCMD", 0x3000),
+                         Selector("EL1RCOCMD", 0x3000),
+                         Selector("CA0PIDCMD", 0x9000),
+                         Selector("CA1PIDCMD", 0x9000),
+                         Selector("CE0PIDCMD", 0x7000),
+                         Selector("CE1PIDCMD", 0x8000),
+                         Selector("EL0PIDCMD", 0x9000),
+                         Selector("EL1PIDCMD", 0x9000)},
+            .build = BuildVyrCmd,
+            .axis = "outputs",
+            .sizes = {1, 8, 32},
+        },
+    };
+    return table;
+}
+
+const std::vector<OpenCase>& ExtraOpenCases()
+{
+    static const std::vector<OpenCase> cases = {};
+    return cases;
+}
+
+std::vector<const ModuleEntry*> PresentModules()
+{
+    std::vector<const ModuleEntry*> present;
+    for (const ModuleEntry& entry : ModuleTable())
+        if (std::filesystem::exists(host::BinDir() / (entry.library + ".so")))
+            present.push_back(&entry);
+    return present;
+}
+
+} // namespace bench

@@ -1,0 +1,14 @@
+#pragma once
+
+// The Calibset builders of the modules measured (ModuleTable.h), one file each.
+
+#include "ModuleTable.h"
+
+namespace bench
+{
+
+// `outputs` auxiliary outputs, a realistic mix of PWM and ON/OFF commands with their maps and
+// values, the flywheel table and every user list; the check finds no fault.
+std::string BuildVyrCmd(host::Calibset& set, int outputs);
+
+} // namespace bench
