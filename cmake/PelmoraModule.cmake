@@ -1,12 +1,16 @@
 # Declares the module library of the calling folder.
 #
-#   pelmora_add_module(<Module> [SOURCES <files>...] [TEST_SOURCES <files>...])
+#   pelmora_add_module(<Module> [SOURCES <files>...] [CORE <files>...] [TEST_SOURCES <files>...])
 #
 # Builds <Module>.so (no "lib" prefix) into the bin folder with hidden symbols, exporting exactly
 # the names of the folder's exports.txt (one per line, "#" starts a comment) plus PlatResources,
 # which every module library carries for its resources. Links the framework statically and the
 # platform library through an $ORIGIN run path. Sources default to the folder's *.cpp; tests to
 # test/*.cpp, built as <Module>_test, a program that plays the host and so exports ACTIONDLL.
+#
+# CORE names the sources the test program also tests directly (tables, codes, checks: what needs
+# no host): they are compiled once, into the object library <Module>_core that the module library
+# and its test program both link. The test program sees the folder's headers and the framework.
 set(PELMORA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(pelmora_read_exports list_file out_var)
@@ -51,19 +55,37 @@ function(pelmora_add_plugin_library name list_file)
 endfunction()
 
 function(pelmora_add_module name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;TEST_SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;CORE;TEST_SOURCES" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
     if(NOT ARG_TEST_SOURCES)
         file(GLOB ARG_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
     endif()
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    list(TRANSFORM ARG_CORE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+    if(ARG_CORE)
+        list(REMOVE_ITEM ARG_SOURCES ${ARG_CORE})
+        add_library(${name}_core OBJECT ${ARG_CORE})
+        set_target_properties(${name}_core PROPERTIES
+            CXX_VISIBILITY_PRESET hidden
+            VISIBILITY_INLINES_HIDDEN ON)
+        target_link_libraries(${name}_core PUBLIC framework)
+    endif()
 
     pelmora_add_plugin_library(${name} ${CMAKE_CURRENT_SOURCE_DIR}/exports.txt SOURCES ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE framework platform)
+    if(ARG_CORE)
+        target_link_libraries(${name} PRIVATE ${name}_core)
+    endif()
 
     if(ARG_TEST_SOURCES)
         pelmora_add_host_test(${name}_test SOURCES ${ARG_TEST_SOURCES})
+        target_include_directories(${name}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name}_test PRIVATE framework)
+        if(ARG_CORE)
+            target_link_libraries(${name}_test PRIVATE ${name}_core)
+        endif()
         add_dependencies(${name}_test ${name})
     endif()
 endfunction()
