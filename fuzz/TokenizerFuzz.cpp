@@ -14,9 +14,7 @@ namespace
 void Require(bool condition)
 {
     if (!condition)
-    {
         std::abort();
-    }
 }
 
 void CheckCursor(const CTokenCursor& cursor, const std::string& token)
@@ -31,9 +29,7 @@ void CheckCursor(const CTokenCursor& cursor, const std::string& token)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
-    {
         return 0;
-    }
     // The first two bytes pick a position and an index for the random lookups.
     const uint32_t position = data[0];
     const uint32_t wanted = data[1];
@@ -44,14 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string token;
     uint32_t count = 0;
     if (NextToken(0, cursor, 0, 0, token))
-    {
         do
         {
             CheckCursor(cursor, token);
             Require(cursor.lastIndex == count);
             ++count;
         } while (NextTokenAfterLast(cursor, token));
-    }
     Require(count <= text.size());
 
     // Any token found by walking is found again by index from where the walk stopped.

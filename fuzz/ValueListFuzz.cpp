@@ -22,9 +22,7 @@ bool Resolve(const std::string& item, uint32_t& value)
     }
     const auto number = plat::ParseInt(item, plat::IntSyntax::DecimalOrHex);
     if (!number)
-    {
         return false;
-    }
     value = static_cast<uint32_t>(*number);
     return true;
 }
@@ -37,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTokenCursor cursor(text.data(), static_cast<uint32_t>(text.size()));
     std::string token;
     if (!NextToken(0, cursor, 0, 0, token))
-    {
         return 0;
-    }
     // Each round consumes at least one token, so the loop ends.
     for (size_t round = 0; round <= size; ++round)
     {
@@ -47,17 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         uint32_t value = 0xFFFFFFFF;
         const bool more = ParseValueList(token, cursor, Resolve, value);
         if (cursor.nextPosition > cursor.length)
-        {
             std::abort();
-        }
         if (!more)
-        {
             return 0;
-        }
         if (cursor.lastIndex <= before)
-        {
             std::abort();
-        }
     }
     std::abort();
 }

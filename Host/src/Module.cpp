@@ -225,8 +225,8 @@ std::optional<Module::OpenAction> Module::RunningAction(uint32_t index) const
 
 void Module::ForgetAction(uint32_t index, const std::string& actionName)
 {
-    std::erase_if(actions_,
-                  [&](const auto& entry) { return entry.first == index && entry.second.name == actionName; });
+    std::erase_if(
+        actions_, [&](const auto& entry) { return entry.first == index && entry.second.name == actionName; });
 }
 
 } // namespace host

@@ -178,7 +178,6 @@ std::string Printable(const std::wstring& text)
 {
     std::string out;
     for (wchar_t c : text)
-    {
         if (c == L'\n')
             out += "\\n";
         else if (c == L'\t')
@@ -189,7 +188,6 @@ std::string Printable(const std::wstring& text)
             out += "?";
         else
             AppendUtf8(out, static_cast<uint32_t>(c));
-    }
     return out;
 }
 

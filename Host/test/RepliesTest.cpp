@@ -150,9 +150,7 @@ TEST_F(RepliesTest, EveryShapeAnswersFromTheCalibset)
         Exchange exchange = Send(c.code, c.name, c.payload);
         EXPECT_EQ(exchange.result, c.result);
         if (c.result == HOST_OK)
-        {
             EXPECT_EQ(Describe(exchange.reply), Describe(c.reply));
-        }
     }
 }
 

@@ -130,13 +130,14 @@ TEST_F(DialogModal, OutsideEndOfTheOuterDialogWaitsForTheNestedRun)
 {
     ProbeDialog outer;
     bool innerSawOuterEnding = false;
-    outer.React(plat::BN_CLICKED, 90,
-                [&](plat::Notification&)
-                {
-                    ProbeDialog inner(kInnerTemplate, &outer);
-                    inner.DoModal();
-                    return 0;
-                });
+    outer.React(
+        plat::BN_CLICKED, 90,
+        [&](plat::Notification&)
+        {
+            ProbeDialog inner(kInnerTemplate, &outer);
+            inner.DoModal();
+            return 0;
+        });
     user.modalScripts.push_back([](plat::Dialog& d) { DialogDriver(d).Click(90); });
     user.modalScripts.push_back(
         [&](plat::Dialog& inner)

@@ -113,7 +113,8 @@ public:
     // Handles code from id: logs it, then runs the reaction.
     void React(uint32_t code, int id, Reaction reaction = {})
     {
-        Map(code, id,
+        Map(
+            code, id,
             [this, code, id, reaction](plat::Notification& n) -> intptr_t
             {
                 Log(code, id);

@@ -158,12 +158,13 @@ class DragDialog : public ProbeDialog
 public:
     DragDialog()
     {
-        React(plat::LVN_BEGINDRAG, 50,
-              [this](plat::Notification&)
-              {
-                  SetCapture();
-                  return 0;
-              });
+        React(
+            plat::LVN_BEGINDRAG, 50,
+            [this](plat::Notification&)
+            {
+                SetCapture();
+                return 0;
+            });
     }
     std::vector<int> rowsUnderPointer;
     bool cancelledDrag = false;

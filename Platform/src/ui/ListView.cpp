@@ -145,8 +145,8 @@ void ListView::ChangeState(int item, uint32_t state, uint32_t mask)
 
 int ListView::GetSelectedCount() const
 {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
-                                          [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
+    return static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
 }
 
 int ListView::GetNextSelected(int after) const

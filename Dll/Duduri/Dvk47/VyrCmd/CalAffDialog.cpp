@@ -31,9 +31,7 @@ uint16_t FitLevel(uint32_t level, uint32_t step, uint32_t maximum)
 {
     uint64_t fitted = level;
     if (fitted % step != 0)
-    {
         fitted += step - fitted % step;
-    }
     fitted = std::min<uint64_t>({fitted, maximum, 0xFFFF});
     return static_cast<uint16_t>(fitted);
 }
@@ -47,9 +45,7 @@ CZorCalAffDialog::CZorCalAffDialog(plat::Window* parent, CCmdInstance& instance,
 {
     CopyOutputs();
     if (std::find(allowed_.begin(), allowed_.end(), Code()) == allowed_.end())
-    {
         ResetRecord();
-    }
     FitModesToCapabilities();
     FitPeakHoldValues();
     ComputeParameterBounds();
@@ -83,32 +79,22 @@ uint32_t CZorCalAffDialog::Property(int property, uint32_t code) const
 void CZorCalAffDialog::CopyOutputs()
 {
     if (output_ < instance_.capabilityRecords.size())
-    {
         caps_ = instance_.capabilityRecords[output_];
-    }
     if (output_ < instance_.commandRecords.size())
-    {
         record_ = instance_.commandRecords[output_];
-    }
     record_.resize(RECORD_WORDS, 0);
     allowed_ = BuildCodeList(caps_);
     // An output named as its own twin has no twin to pair with.
     if (caps_.twin == output_)
-    {
         caps_.twin = NO_TWIN;
-    }
     if (!HasTwin())
-    {
         return;
-    }
     twinCaps_ = instance_.capabilityRecords[caps_.twin];
     twinAllowed_ = BuildCodeList(twinCaps_);
     twinHasMasterCodes_ = std::any_of(twinAllowed_.begin(), twinAllowed_.end(),
                                       [](uint16_t code) { return TwinRole(code) == ROLE_POSITIVE; });
     if (instance_.GetCheckResult(caps_.twin) == CHECK_OK && caps_.twin < instance_.commandRecords.size())
-    {
         twinRecord_ = instance_.commandRecords[caps_.twin];
-    }
 }
 
 void CZorCalAffDialog::ResetRecord()
@@ -124,29 +110,21 @@ void CZorCalAffDialog::FitModesToCapabilities()
 {
     uint32_t mode = record_[REC_MODE];
     if (caps_.modes & MODE_PUSH_PULL_FIXED)
-    {
         mode = (mode & ~MODE_PUSH_PULL) | MODE_PUSH_PULL_FIXED;
-    }
     if (caps_.modes & MODE_PEAK_HOLD_FIXED)
-    {
         mode = (mode & ~MODE_PEAK_HOLD) | MODE_PEAK_HOLD_FIXED;
-    }
     const uint32_t needs = CodeCapabilities();
     if ((needs & CAP_NEEDS_PUSH_PULL) && !(mode & MODE_PUSH_PULL_FIXED))
     {
         mode |= MODE_PUSH_PULL;
         if (!(needs & CAP_NEEDS_PEAK_HOLD))
-        {
             mode &= ~MODE_PEAK_HOLD;
-        }
     }
     if ((needs & CAP_NEEDS_PEAK_HOLD) && !(mode & MODE_PEAK_HOLD_FIXED))
     {
         mode |= MODE_PEAK_HOLD;
         if (!(needs & CAP_NEEDS_PUSH_PULL))
-        {
             mode &= ~MODE_PUSH_PULL;
-        }
     }
     record_[REC_MODE] = static_cast<uint16_t>(mode);
 }
@@ -155,16 +133,12 @@ void CZorCalAffDialog::FitPeakHoldValues()
 {
     const uint32_t step = caps_.currentLevelStep;
     if (!(caps_.modes & (MODE_PEAK_HOLD | MODE_PEAK_HOLD_FIXED)) || step == 0)
-    {
         return;
-    }
     if (record_[REC_PEAK_DURATION] == 0 && record_[REC_HOLD_LEVEL] == 0)
     {
         record_[REC_PEAK_LEVEL] = 0;
         if (!(CodeCapabilities() & CAP_NEEDS_PEAK_HOLD))
-        {
             record_[REC_MODE] &= static_cast<uint16_t>(~MODE_PEAK_HOLD);
-        }
         return;
     }
     record_[REC_PEAK_LEVEL] = FitLevel(record_[REC_PEAK_LEVEL], step, caps_.maxCurrentLevel);
@@ -192,9 +166,7 @@ void CZorCalAffDialog::InitControls()
     if (!HasTwin())
     {
         if (TwinRole(Code()) >= ROLE_NEGATIVE_OPTIONAL)
-        {
             SetCode(CODE_NOT_USED);
-        }
     }
     else if (TwinRecordPresent())
     {
@@ -203,9 +175,7 @@ void CZorCalAffDialog::InitControls()
             negativeMode_ = true;
             const uint32_t partner = PartnerCode(TwinCode());
             if (Code() != partner)
-            {
                 SetCode(TwinRole(partner) == ROLE_NEGATIVE_NEEDED ? partner : CODE_NOT_USED);
-            }
         }
     }
     else
@@ -213,13 +183,9 @@ void CZorCalAffDialog::InitControls()
         WarnAboutTwin();
     }
     if (negativeMode_)
-    {
         FillTwinNegativeCombos();
-    }
     else
-    {
         FillTypeCombos();
-    }
     UpdateParameterArea();
     UpdateModeChecks();
 }
@@ -255,9 +221,7 @@ void CZorCalAffDialog::OnSelendokType(size_t combo)
     const int selected = Item<plat::ComboBox>(TypeComboId(combo)).GetCurSel();
     if (selected == kept_[combo] || selected < 0 ||
         static_cast<size_t>(selected) >= comboCodes_[combo].size())
-    {
         return;
-    }
     kept_[combo] = selected;
     SetCode(comboCodes_[combo][static_cast<size_t>(selected)]);
     for (size_t other = 0; other < kCombos; ++other)
@@ -281,9 +245,7 @@ void CZorCalAffDialog::TakeModeCheck(int checkId, uint32_t chosen)
 {
     record_[REC_MODE] &= static_cast<uint16_t>(~chosen);
     if (IsDlgButtonChecked(checkId))
-    {
         record_[REC_MODE] |= chosen;
-    }
     UpdateModeChecks();
 }
 
@@ -297,9 +259,7 @@ void CZorCalAffDialog::OnClickedPeakHoldTuning()
     CZorPeakHoldDialog dialog(settings, plat::MainWindow(),
                               LoadTextW(form.titleText) + L" " + instance_.machineName, form);
     if (dialog.DoModal() != plat::IDOK)
-    {
         return;
-    }
     record_[REC_PEAK_DURATION] = settings.duration;
     record_[REC_PEAK_LEVEL] = settings.peakLevel;
     record_[REC_HOLD_LEVEL] = settings.holdLevel;
@@ -344,9 +304,7 @@ bool CZorCalAffDialog::OnHelpInfo(const plat::HelpInfo& info)
 {
     const uint32_t textId = HelpTextFor(info.controlId);
     if (textId == 0)
-    {
         return false;
-    }
     const HelpRange range{info.controlId, info.controlId, textId};
     return ShowHelpPopup(this, std::span(&range, 1), info.controlId, info.mousePos.x, info.mousePos.y);
 }

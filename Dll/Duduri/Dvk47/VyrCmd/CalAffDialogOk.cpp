@@ -26,9 +26,7 @@ void CZorCalAffDialog::OnOK()
     if (editable_)
     {
         if (!UpdateData(true))
-        {
             return;
-        }
         if (!ParameterAccepted())
         {
             ShowMachineMessage(instance_, IDS_VALUE_EDITION_ERROR, plat::MB_OK | plat::MB_ICONERROR);
@@ -37,9 +35,7 @@ void CZorCalAffDialog::OnOK()
         }
     }
     if (!negativeMode_)
-    {
         ResolveTwinCodes();
-    }
     const bool fromTwin = negativeMode_ && Code() != CODE_NOT_USED && TwinRecordPresent();
     record_[REC_PARAMETER] = fromTwin ? twinRecord_[REC_PARAMETER] : static_cast<uint16_t>(value_);
     StoreModes();
@@ -71,9 +67,7 @@ void CZorCalAffDialog::ResolveTwinCodes()
     {
         SetCode(PartnerCode(Code()));
         if (TwinRecordPresent())
-        {
             twinRecord_[REC_CODE] = static_cast<uint16_t>(PartnerCode(Code()));
-        }
     }
     else if (role == ROLE_POSITIVE && TwinRecordPresent())
     {
@@ -91,47 +85,33 @@ void CZorCalAffDialog::StoreModes()
     else
     {
         if ((caps_.modes & MODE_PUSH_PULL) && IsDlgButtonChecked(IDC_PUSH_PULL))
-        {
             mode |= MODE_PUSH_PULL;
-        }
         if ((caps_.modes & MODE_PEAK_HOLD) && IsDlgButtonChecked(IDC_PEAK_HOLD))
-        {
             mode |= MODE_PEAK_HOLD;
-        }
     }
     // The inversion box counts only while it is offered: a hidden box keeps a state nobody sees.
     const bool inversionOffered = Code() >= 0x1000 && (CodeCapabilities() & CAP_INVERSION);
     if (!negativeMode_ && inversionOffered && IsDlgButtonChecked(IDC_INVERSION))
-    {
         mode |= MODE_INVERTED;
-    }
     record_[REC_MODE] = static_cast<uint16_t>(mode);
 }
 
 void CZorCalAffDialog::StoreTwin()
 {
     if (!TwinRecordPresent())
-    {
         return;
-    }
     if (TwinRole(Code()) != ROLE_POSITIVE)
     {
         if (TwinRole(TwinCode()) >= ROLE_NEGATIVE_OPTIONAL)
-        {
             FreeTwin();
-        }
         return;
     }
     if (TwinCode() != PartnerCode(Code()))
-    {
         twinRecord_[REC_CODE] = CODE_NOT_USED;
-    }
     const bool twinUsed = TwinCode() != CODE_NOT_USED;
     uint32_t twinMode = twinCaps_.modes & kFixedModes;
     if (twinUsed)
-    {
         twinMode |= record_[REC_MODE] & kChosenModes;
-    }
     twinRecord_[REC_MODE] = static_cast<uint16_t>(twinMode);
     ClearScaleInputs(twinRecord_, REC_FIRST_VERTICAL);
     ClearScaleInputs(twinRecord_, REC_SECOND_VERTICAL);

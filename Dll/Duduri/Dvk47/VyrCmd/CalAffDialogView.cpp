@@ -60,17 +60,13 @@ void CZorCalAffDialog::FillTypeCombos()
     {
         std::vector<uint16_t> codes;
         while (next < allowed_.size() && allowed_[next] <= kFamilies[i].upper)
-        {
             codes.push_back(allowed_[next++]);
-        }
         FillTypeCombo(i, codes);
     }
     // What the combos show is what OK stores: a code that no entry shows (a twin code without the
     // twin configuration it needs) is not kept behind a "Command not used" display.
     if (std::all_of(kept_.begin(), kept_.end(), [](int kept) { return kept == 0; }))
-    {
         SetCode(CODE_NOT_USED);
-    }
 }
 
 void CZorCalAffDialog::FillTypeCombo(size_t combo, const std::vector<uint16_t>& codes)
@@ -86,22 +82,16 @@ void CZorCalAffDialog::FillTypeCombo(size_t combo, const std::vector<uint16_t>& 
     for (uint16_t code : codes)
     {
         if (code >= PlainBound(family) && !offerTwins)
-        {
             continue;
-        }
         const uint32_t role = TwinRole(code);
         if (role >= ROLE_NEGATIVE_OPTIONAL)
-        {
             continue;
-        }
         const uint32_t partner = PartnerCode(code);
         if (role == ROLE_NONE || TwinRole(partner) != ROLE_NEGATIVE_NEEDED)
         {
             AddTypeEntry(combo, code, Property(PROP_SHORT_NAME, code));
             if (code == Code())
-            {
                 kept_[combo] = static_cast<int>(comboCodes_[combo].size()) - 1;
-            }
         }
         if (role == ROLE_POSITIVE && partner != CODE_NOT_USED)
         {
@@ -130,17 +120,11 @@ void CZorCalAffDialog::FillTwinNegativeCombos()
         box.ResetContent();
         comboCodes_[i].clear();
         if (!InTwinFamily(kFamilies[i], TwinCode()))
-        {
             AddTypeEntry(i, CODE_NOT_USED, Property(PROP_SHORT_NAME, CODE_NOT_USED));
-        }
         else if (Code() != CODE_NOT_USED)
-        {
             AddTypeEntry(i, Code(), Property(PROP_NEGATIVE_SHORT_NAME, Code()));
-        }
         else
-        {
             AddTypeEntry(i, CODE_NOT_USED, Property(PROP_NEGATIVE_SHORT_NAME, TwinCode()));
-        }
         box.SetCurSel(0);
         box.EnableWindow(false);
         kept_[i] = 0;
@@ -220,9 +204,7 @@ void CZorCalAffDialog::ShowInversion(bool shown, uint32_t textId)
     plat::Button& box = Item<plat::Button>(IDC_INVERSION);
     box.ShowWindow(shown);
     if (!shown)
-    {
         return;
-    }
     box.SetWindowText(LoadTextW(textId));
     box.SetCheck((record_[REC_MODE] & MODE_INVERTED) ? 1 : 0);
 }

@@ -35,13 +35,9 @@ CZorCalCtoDialog::CZorCalCtoDialog(plat::Window* parent, CCmdInstance& instance,
       output_(output), outputCount_(std::min(outputCount, instance.capabilityRecords.size()))
 {
     if (output_ < instance_.capabilityRecords.size())
-    {
         caps_ = instance_.capabilityRecords[output_];
-    }
     if (output_ < instance_.commandRecords.size())
-    {
         record_ = instance_.commandRecords[output_];
-    }
     record_.resize(RECORD_WORDS, 0);
 }
 
@@ -51,9 +47,7 @@ bool CZorCalCtoDialog::TwinForbidsSetting() const
     const size_t twin = caps_.twin;
     if (twin >= outputCount_ || twin == output_ || instance_.GetCheckResult(twin) != CHECK_OK ||
         twin >= instance_.commandRecords.size())
-    {
         return false;
-    }
     return TwinRole(RecordCode(instance_.commandRecords[twin])) != ROLE_NONE;
 }
 
@@ -94,9 +88,7 @@ void CZorCalCtoDialog::FillPulseList()
     {
         const int entry = list.AddString(plat::FormatW(L"%.2u", pulses));
         if (pulses == record_[REC_PARAMETER])
-        {
             selected = entry;
-        }
     }
     list.SetCurSel(list.GetCount() > 0 ? selected : -1);
 }
@@ -110,13 +102,9 @@ void CZorCalCtoDialog::OnOK()
 {
     plat::Dialog::OnOK();
     if (!IsEnding())
-    {
         return;
-    }
     if (const std::optional<int32_t> pulses = plat::ParseInt(selectedText_, plat::IntSyntax::DecimalOrHex))
-    {
         record_[REC_PARAMETER] = static_cast<uint16_t>(*pulses);
-    }
     std::copy(kRecordStructureWords.begin(), kRecordStructureWords.end(), record_.begin() + 1);
     record_[REC_MODE] = static_cast<uint16_t>(caps_.modes & kKeptModes);
     ClearUnusedScaleInputs(

@@ -39,9 +39,7 @@ CZorCalMapDialog::CZorCalMapDialog(plat::Window* parent, CCmdInstance& instance,
       horizontalLow_(verticalLow_ + 2)
 {
     if (output_ < std::min(outputCount, instance.commandRecords.size()))
-    {
         record_ = instance.commandRecords[output_];
-    }
     record_.resize(RECORD_WORDS, 0);
     SetCurrentInput(vertical_, RecordInputId(record_, verticalLow_));
     SetCurrentInput(horizontal_, RecordInputId(record_, horizontalLow_));

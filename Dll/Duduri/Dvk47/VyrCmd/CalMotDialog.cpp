@@ -38,9 +38,7 @@ CZorCalMotDialog::CZorCalMotDialog(plat::Window* parent, CCmdInstance& instance,
       low_((selector & SELECT_SECOND_MAP) ? REC_SECOND_HORIZONTAL : REC_SECOND_VERTICAL)
 {
     if (output_ < std::min(outputCount, instance.commandRecords.size()))
-    {
         record_ = instance.commandRecords[output_];
-    }
     record_.resize(RECORD_WORDS, 0);
     SetCurrentInput(horizontal_, RecordInputId(record_, low_));
 }

@@ -29,10 +29,8 @@ constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
 int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code)
 {
     for (size_t i = 0; i < inst.OutputCount(); ++i)
-    {
         if (inst.CodeOf(i) == code && inst.GetCheckResult(i) >= 0)
             return static_cast<int32_t>(i);
-    }
     return -1;
 }
 
@@ -117,10 +115,8 @@ bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialo
 int32_t CCmdInstance::FindThrottleOrMotor1() const
 {
     for (size_t i = 0; i < OutputCount(); ++i)
-    {
         if (CodeOf(i) == 0x2808 || (CodeOf(i) == 0x280A && GetCheckResult(i) >= 0))
             return static_cast<int32_t>(i);
-    }
     return -1;
 }
 

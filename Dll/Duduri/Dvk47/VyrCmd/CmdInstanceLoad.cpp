@@ -50,10 +50,8 @@ bool CCmdInstance::LoadOutputs(const ConfigurationTable& table)
                         &secondValueNames, &descriptionNames})
         names->assign(count, std::string());
     for (const OutputRow& row : table.rows)
-    {
         if (!LoadOutput(row, count))
             return false;
-    }
     return TwinsAreMutual(capabilityRecords);
 }
 

@@ -58,10 +58,8 @@ void RefreshGroups(CModuleInstance& inst, const std::vector<RefreshGroup>& group
             NotifyValueRefresh(inst, name);
         }
         for (const char* name : group.maps)
-        {
             if (HasVariable(inst, name))
                 NotifyItemRefresh(inst, name);
-        }
     }
 }
 
@@ -220,8 +218,6 @@ void CCmdInstance::PublishAllOutputs()
         PublishOutputMaps(i);
     }
     for (MapMirror* mirror : {&mpc, &mpd})
-    {
         if (!mirror->linkedThisRound)
             mirror->output = -1;
-    }
 }

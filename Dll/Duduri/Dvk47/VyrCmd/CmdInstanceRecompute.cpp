@@ -97,10 +97,8 @@ bool CCmdInstance::CheckHomogeneity()
 bool CCmdInstance::IsCodeConfigured(uint16_t code) const
 {
     for (size_t i = 0; i < OutputCount(); ++i)
-    {
         if (GetCheckResult(i) == CHECK_OK && CodeOf(i) == code)
             return true;
-    }
     return false;
 }
 

@@ -73,10 +73,8 @@ bool CapabilitiesWithinBounds(const OutputCapabilities& caps, size_t outputCount
     if (!ModesWithinBounds(caps.modes))
         return false;
     for (size_t k = 0; k < caps.allowedCodes.size(); ++k)
-    {
         if (caps.allowedCodes[k] & ~kAllowedCodeMasks[k])
             return false;
-    }
     return TwinWithinBounds(caps, outputCount);
 }
 
@@ -99,10 +97,8 @@ std::vector<uint16_t> BuildCodeList(const OutputCapabilities& caps)
     for (size_t k = 0; k < caps.allowedCodes.size(); ++k)
     {
         for (uint32_t bit = 0; bit < 32; ++bit)
-        {
             if (caps.allowedCodes[k] & (uint32_t{1} << bit))
                 codes.push_back(static_cast<uint16_t>(kAllowedCodeBases[k] + bit));
-        }
     }
     return codes;
 }

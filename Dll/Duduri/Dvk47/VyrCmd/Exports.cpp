@@ -149,16 +149,18 @@ MODULE_EXPORT char* HOST_CALL VARAUXCMD(uint32_t index, uint32_t item, int32_t v
 
 MODULE_EXPORT char* HOST_CALL CAMRCMCMD(uint32_t index, uint32_t, int32_t value, int32_t flag)
 {
-    return SelectorDisplay(index, value, flag,
-                           [](const CCmdInstance& inst, int32_t v, int32_t f)
-                           { return vyrcmd::DutyCycleText(inst.intakeDelay1 || inst.intakeDelay2, v, f); });
+    return SelectorDisplay(
+        index, value, flag,
+        [](const CCmdInstance& inst, int32_t v, int32_t f)
+        { return vyrcmd::DutyCycleText(inst.intakeDelay1 || inst.intakeDelay2, v, f); });
 }
 
 MODULE_EXPORT char* HOST_CALL CEMRCMCMD(uint32_t index, uint32_t, int32_t value, int32_t flag)
 {
-    return SelectorDisplay(index, value, flag,
-                           [](const CCmdInstance& inst, int32_t v, int32_t f)
-                           { return vyrcmd::DutyCycleText(inst.exhaustDelay1 || inst.exhaustDelay2, v, f); });
+    return SelectorDisplay(
+        index, value, flag,
+        [](const CCmdInstance& inst, int32_t v, int32_t f)
+        { return vyrcmd::DutyCycleText(inst.exhaustDelay1 || inst.exhaustDelay2, v, f); });
 }
 
 MODULE_EXPORT char* HOST_CALL CA0RCOCMD(uint32_t index, uint32_t, int32_t value, int32_t flag)

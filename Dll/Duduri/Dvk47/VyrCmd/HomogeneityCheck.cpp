@@ -82,7 +82,8 @@ private:
 
     bool AllOutputsPassed() const
     {
-        return std::all_of(in_.results.begin(), in_.results.begin() + Count(), [](int r) { return r == 1; });
+        return std::all_of(
+            in_.results.begin(), in_.results.begin() + Count(), [](int r) { return r == 1; });
     }
 
     void CheckUniqueCodes()
@@ -253,10 +254,8 @@ bool IsCodeUseAllowed(const CodeByOutput& codeByOutput, uint32_t code)
 bool IsConfigured(const std::vector<uint16_t>& codes, const std::vector<int>& results, uint16_t code)
 {
     for (size_t i = 0; i < codes.size() && i < results.size(); ++i)
-    {
         if (results[i] == 1 && codes[i] == code)
             return true;
-    }
     return false;
 }
 

@@ -16,10 +16,8 @@ constexpr const char* kConditionKeywords[RULE_CONDITION_COUNT] = {
 std::optional<size_t> ConditionOf(const std::string& token)
 {
     for (size_t i = 0; i < RULE_CONDITION_COUNT; ++i)
-    {
         if (token == kConditionKeywords[i])
             return i;
-    }
     return std::nullopt;
 }
 
@@ -127,10 +125,8 @@ bool GroupHolds(const CRuleItem& item, const RuleContext& context, const RuleGro
     if (c[group.required] != 0 && !Configured(context, c[group.required]))
         return false;
     for (size_t word : group.excluded)
-    {
         if (c[word] != 0 && Configured(context, c[word]))
             return false;
-    }
     return true;
 }
 

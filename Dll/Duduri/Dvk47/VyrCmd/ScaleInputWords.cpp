@@ -16,9 +16,7 @@ constexpr uint32_t kSecondPairUsers = 0x30F0002;
 void ClearScaleInputs(CommandRecord& record, size_t first)
 {
     if (first + 3 >= record.size())
-    {
         return;
-    }
     record[first] = 0;
     record[first + 1] = 0xFFFF;
     record[first + 2] = 0;
@@ -28,13 +26,9 @@ void ClearScaleInputs(CommandRecord& record, size_t first)
 void ClearUnusedScaleInputs(CommandRecord& record, uint32_t mapFlags)
 {
     if (!(mapFlags & kFirstPairUsers))
-    {
         ClearScaleInputs(record, REC_FIRST_VERTICAL);
-    }
     if (!(mapFlags & kSecondPairUsers))
-    {
         ClearScaleInputs(record, REC_SECOND_VERTICAL);
-    }
 }
 
 } // namespace vyrcmd

@@ -38,9 +38,7 @@ void CZorCalMapDialogBase::SetCurrentInput(ScaleInput& input, uint32_t id)
     input.id = -1;
     // An identifier whose low half is 0 names no variable: the host is not asked about it.
     if ((id & 0xFFFF) == 0)
-    {
         return;
-    }
     std::string name;
     if (GetVariableNameById(instance_, static_cast<int32_t>(id), name))
     {
@@ -52,9 +50,7 @@ void CZorCalMapDialogBase::SetCurrentInput(ScaleInput& input, uint32_t id)
 void CZorCalMapDialogBase::StoreInputId(std::vector<uint16_t>& table, size_t low, size_t high, int32_t id)
 {
     if (low >= table.size() || high >= table.size())
-    {
         return;
-    }
     const uint32_t bits = static_cast<uint32_t>(id);
     table[low] = id == -1 ? 0 : static_cast<uint16_t>(bits & 0xFFFF);
     table[high] = id == -1 ? 0xFFFF : static_cast<uint16_t>(bits >> 16);
@@ -66,13 +62,9 @@ bool CZorCalMapDialogBase::OnInitDialog()
     SetWindowText(caption_);
     CollectScaleCandidates();
     if (form_.verticalCombo != 0)
-    {
         vertical_.kept = FillInputCombo(form_.verticalCombo, vertical_);
-    }
     if (form_.horizontalCombo != 0)
-    {
         horizontal_.kept = FillInputCombo(form_.horizontalCombo, horizontal_);
-    }
     return true;
 }
 
@@ -82,60 +74,40 @@ void CZorCalMapDialogBase::CollectScaleCandidates()
     std::vector<std::string> names;
     GetNameList(instance_, names);
     for (const std::string& name : names)
-    {
         if (IsCandidate(name))
-        {
             candidates_.push_back(name);
-        }
-    }
 }
 
 bool CZorCalMapDialogBase::IsCandidate(const std::string& name)
 {
     // A malformed name list may hold empty pieces; they name nothing.
     if (name.empty())
-    {
         return false;
-    }
     int32_t kind = -1;
     if (!GetVariableKind(instance_, name, kind) || kind != 0)
-    {
         return false;
-    }
     int32_t attribute = 0;
     if (!GetVarAttr12(instance_, name, attribute) || attribute == 0)
-    {
         return false;
-    }
     attribute = 0;
     if (!GetVarAttr10(instance_, name, attribute) || attribute == 0)
-    {
         return false;
-    }
     int32_t mask = 0;
     if (!GetCategoryMask(instance_, name, mask))
-    {
         return false;
-    }
     const uint32_t classes = static_cast<uint32_t>(mask);
     if ((classes & rule_.offered) == 0)
-    {
         return false;
-    }
     return rule_.fullRights || (classes & rule_.protectedClasses) == 0;
 }
 
 bool CZorCalMapDialogBase::IsLocked(const std::string& name)
 {
     if (!rule_.locksProtected || rule_.fullRights || name.empty())
-    {
         return false;
-    }
     int32_t attribute = 0;
     if (!GetVarAttr12(instance_, name, attribute) || attribute == 0)
-    {
         return false;
-    }
     int32_t mask = 0;
     return !GetCategoryMask(instance_, name, mask) ||
            (static_cast<uint32_t>(mask) & rule_.protectedClasses) != 0;
@@ -145,9 +117,7 @@ std::wstring CZorCalMapDialogBase::InputTitle(const std::string& name)
 {
     std::string text;
     if (GetVariableText(instance_, name, text))
-    {
         return plat::AnsiToWide(text);
-    }
     return NoDataText();
 }
 
@@ -169,9 +139,7 @@ int CZorCalMapDialogBase::FillInputCombo(int comboId, ScaleInput& input)
     {
         combo.AddString(InputTitle(candidates_[i]));
         if (!current.empty() && candidates_[i] == current)
-        {
             selected = static_cast<int>(i) + 1;
-        }
     }
     combo.SetCurSel(selected);
     return selected;
@@ -182,9 +150,7 @@ void CZorCalMapDialogBase::TakeChoice(int comboId, ScaleInput& input)
     const int selected = Item<plat::ComboBox>(comboId).GetCurSel();
     input.kept = selected;
     if (input.locked || selected < 0 || static_cast<size_t>(selected) > candidates_.size())
-    {
         return;
-    }
     if (selected == 0)
     {
         input.name = LoadTextA(form_.noDataText);
@@ -195,9 +161,7 @@ void CZorCalMapDialogBase::TakeChoice(int comboId, ScaleInput& input)
     input.id = -1;
     int32_t id = -1;
     if (HasVariable(instance_, input.name) && GetVariableId(instance_, input.name, id))
-    {
         input.id = id;
-    }
 }
 
 void CZorCalMapDialogBase::RestoreChoice(int comboId, const ScaleInput& input)

@@ -8,12 +8,8 @@
 uint32_t HelpTextFor(std::span<const HelpRange> ranges, int controlId)
 {
     for (const HelpRange& range : ranges)
-    {
         if (controlId >= range.firstId && controlId <= range.lastId)
-        {
             return range.textId;
-        }
-    }
     return 0;
 }
 
@@ -22,9 +18,7 @@ bool ShowHelpPopup(const plat::Window* dialog, std::span<const HelpRange> ranges
 {
     const uint32_t textId = HelpTextFor(ranges, controlId);
     if (textId == 0)
-    {
         return false;
-    }
     plat::HelpPopupRequest popup;
     popup.text = LoadTextW(textId);
     popup.x = mouseX;

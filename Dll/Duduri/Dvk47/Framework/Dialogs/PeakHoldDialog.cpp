@@ -102,17 +102,11 @@ void CZorPeakHoldDialog::Step(const Setting& s, int delta)
 {
     uint32_t& value = *s.value;
     if (delta < 0 && value < s.bound)
-    {
         ++value;
-    }
     else if (delta > 0 && value > 0)
-    {
         --value;
-    }
     else
-    {
         return;
-    }
     ShowValue(s);
     Item<plat::Trackbar>(s.ids.trackbar).SetPos(static_cast<int>(value), true);
 }

@@ -69,10 +69,8 @@ HostBuffer RecordPayload(std::initializer_list<uint32_t> words)
 {
     std::vector<uint8_t> bytes;
     for (uint32_t word : words)
-    {
         for (int shift = 0; shift < 32; shift += 8)
             bytes.push_back(static_cast<uint8_t>(word >> shift));
-    }
     return BytesPayload(bytes.data(), bytes.size());
 }
 

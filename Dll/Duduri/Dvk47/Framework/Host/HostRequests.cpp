@@ -12,7 +12,8 @@ namespace
 // The shared steps of the integer shapes; the code to report, or HOST_OK.
 int32_t AskInt(CModuleInstance& inst, RequestCode code, const std::string& name, int32_t& out)
 {
-    return ReplyOutcome(inst, code, name, IsIntReply, [&](const HostBuffer& b) { out = ReplyInt(b); });
+    return ReplyOutcome(
+        inst, code, name, IsIntReply, [&](const HostBuffer& b) { out = ReplyInt(b); });
 }
 
 } // namespace
@@ -52,7 +53,8 @@ bool TellHost(CModuleInstance& inst, RequestCode code, const std::string& name, 
 
 bool AskHostText(CModuleInstance& inst, RequestCode code, const std::string& name, std::string& out)
 {
-    return AskHostReply(inst, code, name, IsTextReply, [&](const HostBuffer& b) { out = ReplyText(b); });
+    return AskHostReply(
+        inst, code, name, IsTextReply, [&](const HostBuffer& b) { out = ReplyText(b); });
 }
 
 bool AskHostText(CModuleInstance& inst, RequestCode code, const std::string& name, std::wstring& out)

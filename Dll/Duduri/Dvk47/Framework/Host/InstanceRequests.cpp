@@ -31,8 +31,9 @@ std::wstring GetMachineName(CModuleInstance& inst)
 
 bool GetAccessLevel(CModuleInstance& inst, int32_t& level)
 {
-    return AskHostReplyWith(inst, ACT_GET_ACCESS_LEVEL, "", IntPayload(level), IsIntReply,
-                            [&](const HostBuffer& reply) { level = ReplyInt(reply); });
+    return AskHostReplyWith(
+        inst, ACT_GET_ACCESS_LEVEL, "", IntPayload(level), IsIntReply,
+        [&](const HostBuffer& reply) { level = ReplyInt(reply); });
 }
 
 bool GetConnectionState(CModuleInstance& inst, int32_t& state)

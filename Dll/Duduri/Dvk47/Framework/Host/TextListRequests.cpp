@@ -49,13 +49,14 @@ bool ClearValueTexts(CModuleInstance& inst, const std::string& name)
 
 bool GetTextSlots(CModuleInstance& inst, std::vector<int32_t>& slots)
 {
-    return AskHostReply(inst, ACT_GET_TEXT_SLOTS, "", IsSlotList,
-                        [&](const HostBuffer& reply)
-                        {
-                            slots.clear();
-                            for (int32_t offset = 0; offset < reply.size; offset += 4)
-                                slots.push_back(ReplyWordAt(reply, static_cast<std::size_t>(offset)));
-                        });
+    return AskHostReply(
+        inst, ACT_GET_TEXT_SLOTS, "", IsSlotList,
+        [&](const HostBuffer& reply)
+        {
+            slots.clear();
+            for (int32_t offset = 0; offset < reply.size; offset += 4)
+                slots.push_back(ReplyWordAt(reply, static_cast<std::size_t>(offset)));
+        });
 }
 
 bool GetCurrentTextSlot(CModuleInstance& inst, int32_t& slot)

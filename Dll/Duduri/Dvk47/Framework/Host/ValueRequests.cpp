@@ -16,8 +16,8 @@ namespace
 bool ReadWords16(CModuleInstance& inst, RequestCode code, const std::string& name,
                  std::vector<uint16_t>& words)
 {
-    return AskHostReply(inst, code, name, IsWords16Reply,
-                        [&](const HostBuffer& b) { words = ReplyWords16(b); });
+    return AskHostReply(
+        inst, code, name, IsWords16Reply, [&](const HostBuffer& b) { words = ReplyWords16(b); });
 }
 
 uint32_t PackedFormat(uint32_t a, uint32_t b)
@@ -39,8 +39,8 @@ bool ReadValueArray16(CModuleInstance& inst, const std::string& name, std::vecto
 
 bool ReadValueArray32(CModuleInstance& inst, const std::string& name, std::vector<uint32_t>& words)
 {
-    return AskHostReply(inst, ACT_READ_VALUE, name, IsWords32Reply,
-                        [&](const HostBuffer& b) { words = ReplyWords32(b); });
+    return AskHostReply(
+        inst, ACT_READ_VALUE, name, IsWords32Reply, [&](const HostBuffer& b) { words = ReplyWords32(b); });
 }
 
 bool ReadValueRaw(CModuleInstance& inst, const std::string& name, std::vector<uint8_t>& bytes)
@@ -114,12 +114,13 @@ bool HasChanged(CModuleInstance& inst, const std::string& name)
 
 bool GetValueRange(CModuleInstance& inst, const std::string& name, int32_t& minimum, int32_t& maximum)
 {
-    return AskHostReply(inst, ACT_GET_VALUE_RANGE, name, IsRecord8Reply,
-                        [&](const HostBuffer& b)
-                        {
-                            minimum = ReplyWordAt(b, 0);
-                            maximum = ReplyWordAt(b, 4);
-                        });
+    return AskHostReply(
+        inst, ACT_GET_VALUE_RANGE, name, IsRecord8Reply,
+        [&](const HostBuffer& b)
+        {
+            minimum = ReplyWordAt(b, 0);
+            maximum = ReplyWordAt(b, 4);
+        });
 }
 
 bool FormatValue(CModuleInstance& inst, const std::string& name, uint32_t a, uint32_t b, int32_t value,

@@ -19,8 +19,9 @@ constexpr int32_t FLAGS_UNKNOWN = 0x20000000;
 // Asks ACT_GET_VARIABLE_NAME quietly; the buffer is freed whatever the outcome.
 bool AskNameById(CModuleInstance& inst, int32_t id, std::string& name)
 {
-    return ReplyOutcomeWith(inst, ACT_GET_VARIABLE_NAME, "", IntPayload(id), IsTextReply,
-                            [&](const HostBuffer& reply) { name = ReplyText(reply); }) == HOST_OK;
+    return ReplyOutcomeWith(
+               inst, ACT_GET_VARIABLE_NAME, "", IntPayload(id), IsTextReply,
+               [&](const HostBuffer& reply) { name = ReplyText(reply); }) == HOST_OK;
 }
 
 int32_t QuietId(CModuleInstance& inst, const std::string& name)
@@ -33,8 +34,9 @@ int32_t QuietId(CModuleInstance& inst, const std::string& name)
 
 bool AskTextWithZero(CModuleInstance& inst, RequestCode code, const std::string& name, std::string& text)
 {
-    return AskHostReplyWith(inst, code, name, IntPayload(0), IsTextReply,
-                            [&](const HostBuffer& reply) { text = ReplyText(reply); });
+    return AskHostReplyWith(
+        inst, code, name, IntPayload(0), IsTextReply,
+        [&](const HostBuffer& reply) { text = ReplyText(reply); });
 }
 
 } // namespace

@@ -42,27 +42,21 @@ void CZorReportBase::ShowRows(const std::vector<std::wstring>& rows)
     plat::ListView& list = List();
     list.DeleteAllItems();
     for (const std::wstring& row : rows)
-    {
         list.InsertItem(list.GetItemCount(), row);
-    }
     ShowOrHide(!rows.empty());
 }
 
 void CZorReportBase::ShowIfNotEmpty()
 {
     if (Exists())
-    {
         ShowOrHide(HasText());
-    }
 }
 
 void CZorReportBase::ShowOrHide(bool show)
 {
     ShowWindow(show);
     if (show)
-    {
         EnableWindow(true);
-    }
 }
 
 void CZorReportBase::OnCloseReport()

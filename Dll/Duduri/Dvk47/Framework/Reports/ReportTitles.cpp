@@ -17,9 +17,7 @@ ReportTitleSource UpperCaseTitles(CModuleInstance& inst, SlotNameSource nameOf, 
     {
         std::string text;
         if (!request(inst, nameOf(slot), text))
-        {
             return std::wstring();
-        }
         return plat::ToUpper(plat::AnsiToWide(text));
     };
 }

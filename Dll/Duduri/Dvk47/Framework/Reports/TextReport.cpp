@@ -11,14 +11,10 @@ CZorTextReport::CZorTextReport(plat::Window* parent, CModuleInstance& owner, std
 void CZorTextReport::SetText(const std::wstring& text)
 {
     if (!Exists())
-    {
         return;
-    }
     text_ = text;
     std::vector<std::wstring> rows;
     if (!text_.empty())
-    {
         AppendLines(rows, text_);
-    }
     ShowRows(rows);
 }

@@ -19,12 +19,8 @@ uint32_t TypeClassMask(int32_t typeCode)
         {0x700, 0x80}, {0x800, 0x40}, {0x900, 0xC0}, {0xA00, 0x100},
     };
     for (const Band& band : kBands)
-    {
         if (typeCode < band.below)
-        {
             return band.mask;
-        }
-    }
     switch (typeCode)
     {
     case 0xFFFC:

@@ -14,12 +14,8 @@ bool SizeWordMatches(std::span<const uint16_t> table)
 bool StrictlyIncreasing(std::span<const uint16_t> axis)
 {
     for (size_t i = 1; i < axis.size(); ++i)
-    {
         if (axis[i] <= axis[i - 1])
-        {
             return false;
-        }
-    }
     return true;
 }
 
@@ -33,15 +29,11 @@ bool CheckTableLength(std::span<const uint16_t> table, size_t expectedBytes)
 bool CheckMapTable(std::span<const uint16_t> table)
 {
     if (!SizeWordMatches(table) || table.size() < MAP_HEADER_WORDS)
-    {
         return false;
-    }
     const uint64_t nx = table[1];
     const uint64_t ny = table[2];
     if (nx == 0 || ny == 0 || table.size() != ny * (nx + 1) + nx + MAP_HEADER_WORDS)
-    {
         return false;
-    }
     const uint16_t flags = table[3];
     const auto x = table.subspan(MAP_HEADER_WORDS, nx);
     const auto y = table.subspan(MAP_HEADER_WORDS + nx, ny);

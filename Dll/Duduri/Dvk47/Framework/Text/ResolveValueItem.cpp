@@ -19,9 +19,7 @@ bool ResolveValueItem(CModuleInstance& inst, const std::string& item, uint32_t& 
         return true;
     }
     if (!HasVariable(inst, item) || !GetVariableId(inst, item, found))
-    {
         return false;
-    }
     value = static_cast<uint32_t>(found);
     return true;
 }

@@ -17,8 +17,6 @@ std::string LoadTextA(uint32_t id)
 std::wstring LoadTextWithInsert(uint32_t id, uint32_t insertId)
 {
     if (insertId == 0)
-    {
         return LoadTextW(id);
-    }
     return plat::InsertText(LoadTextW(id), LoadTextW(insertId));
 }

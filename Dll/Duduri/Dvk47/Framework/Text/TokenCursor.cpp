@@ -24,9 +24,7 @@ bool IsWordChar(char c)
 uint32_t WordEnd(const CTokenCursor& cursor, uint32_t position)
 {
     while (position < cursor.length && IsWordChar(cursor.text[position]))
-    {
         ++position;
-    }
     return position;
 }
 
@@ -35,9 +33,7 @@ uint32_t QuotedEnd(const CTokenCursor& cursor, uint32_t open)
 {
     uint32_t position = open + 1;
     while (position < cursor.length && cursor.text[position] != '"')
-    {
         ++position;
-    }
     return std::min(position + 1, cursor.length);
 }
 
@@ -46,13 +42,9 @@ uint32_t TokenEnd(const CTokenCursor& cursor, uint32_t position)
 {
     const char c = cursor.text[position];
     if (c == '"')
-    {
         return QuotedEnd(cursor, position);
-    }
     if (IsWordChar(c))
-    {
         return WordEnd(cursor, position);
-    }
     return IsPunctuation(c) ? position + 1 : 0;
 }
 
@@ -61,9 +53,7 @@ uint32_t TokenEnd(const CTokenCursor& cursor, uint32_t position)
 std::string TokenText(const CTokenCursor& cursor, uint32_t start, uint32_t end)
 {
     if (cursor.text[start] != '"')
-    {
         return std::string(cursor.text + start, end - start);
-    }
     const bool closed = end - start >= 2 && cursor.text[end - 1] == '"';
     std::string text(cursor.text + start + 1, end - start - 1 - (closed ? 1 : 0));
     return text.substr(0, text.find('\0'));
@@ -160,9 +150,7 @@ int TestEqualsToken(const std::string& token)
 void ReleaseTextBuffer(CTokenCursor& cursor)
 {
     if (cursor.ownsText)
-    {
         plat::HostFree(const_cast<char*>(cursor.text));
-    }
     cursor.ownsText = false;
     cursor.text = nullptr;
     cursor.length = 0;

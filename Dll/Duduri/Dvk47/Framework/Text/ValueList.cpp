@@ -31,16 +31,10 @@ bool ParseValueList(std::string& token, CTokenCursor& cursor, const ValueItemRes
 {
     NextTokenAfterLast(cursor, token);
     if (TestEqualsToken(token) != 0)
-    {
         return false;
-    }
     if (!NextTokenAfterLast(cursor, token))
-    {
         return false;
-    }
     if (!ResolveAll(token, resolve, value))
-    {
         return false;
-    }
     return NextTokenAfterLast(cursor, token);
 }

@@ -25,9 +25,7 @@ TEST(Bits, TypeClassMaskBands)
         {INT32_MIN, 0x4}, {INT32_MAX, 0},
     };
     for (const auto& [code, mask] : cases)
-    {
         EXPECT_EQ(TypeClassMask(code), mask) << std::hex << code;
-    }
 }
 
 } // namespace

@@ -53,28 +53,18 @@ private:
     {
         requests.emplace_back(code, name);
         if (failing.count(name))
-        {
             return HOST_ERR_DATA;
-        }
         if (code == ACT_GET_MACHINE_NAME)
-        {
             return Reply("MACHINE", false, buffer);
-        }
         if (code == ACT_GET_VARIABLE_TEXT && texts.count(name))
-        {
             return Reply(texts.at(name), unterminated.count(name) > 0, buffer);
-        }
         if (code == ACT_READ_USER_VALUE && userValues.count(name))
-        {
             return Reply(userValues.at(name), buffer);
-        }
         if (code == ACT_GET_VARIABLE_ID && ids.count(name))
         {
             const int32_t id = ids.at(name);
             if (idOnce.count(name))
-            {
                 ids.erase(name);
-            }
             return Reply(id, buffer);
         }
         return HOST_ERR_DATA;

@@ -41,9 +41,7 @@ protected:
     ReportTest() : DialogFixture(ReportBundle())
     {
         for (const char* name : {"TAB_A", "TAB_B", "TAB_C"})
-        {
             host.texts[name] = std::string("Output ") + name + " \xE9";
-        }
     }
 
     static std::string SlotName(uint32_t slot)
@@ -62,9 +60,7 @@ protected:
         Rows rows;
         const auto* list = report.Find<plat::ListView>(listId);
         for (int i = 0; list && i < list->GetItemCount(); ++i)
-        {
             rows.push_back(list->GetItemText(i, 0));
-        }
         return rows;
     }
 };
@@ -125,15 +121,11 @@ TEST_P(SlottedRows, ListsGeneralTextThenEachSlotWithItsTitle)
     auto report = Slotted(kPilot);
     ASSERT_TRUE(report->Create());
     for (const auto& [slot, text] : GetParam().texts)
-    {
         report->SetText(slot, text);
-    }
     EXPECT_EQ(RowsOf(*report, 1001), GetParam().rows);
     EXPECT_EQ(report->IsShown(), !GetParam().rows.empty());
     if (!GetParam().rows.empty())
-    {
         EXPECT_TRUE(report->IsWindowEnabled());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     {
         std::string name = info.param.name;
         for (char& c : name)
-        {
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
         return name;
     });
 
@@ -215,9 +205,7 @@ TEST_F(ReportTest, ScrollingRepaintsTheListOnlyForLowInstanceLevels)
         EXPECT_TRUE(report->Create());
         std::wstring many;
         for (int i = 0; i < 60; ++i)
-        {
             many += L"line\n";
-        }
         report->SetText(-1, many);
         plat::RunIdle();
         auto& list = *report->Find<plat::ListView>(1001);

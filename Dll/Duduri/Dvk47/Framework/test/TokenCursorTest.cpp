@@ -18,9 +18,7 @@ std::vector<std::string> AllTokens(const std::string& text)
     std::vector<std::string> tokens;
     std::string token;
     if (!NextToken(0, cursor, 0, 0, token))
-    {
         return tokens;
-    }
     do
     {
         tokens.push_back(token);

@@ -18,9 +18,7 @@ bool FakeResolve(const std::string& item, uint32_t& value)
         return true;
     }
     if (item.empty() || item.find_first_not_of("0123456789abcdefx") != std::string::npos)
-    {
         return false;
-    }
     value = static_cast<uint32_t>(std::stoul(item, nullptr, 0));
     return true;
 }
@@ -48,9 +46,7 @@ TEST_P(ValueListCases, ParsesTheClauseAfterTheFirstToken)
     EXPECT_EQ(ParseValueList(token, cursor, FakeResolve, value), c.result);
     EXPECT_EQ(value, c.value);
     if (c.result)
-    {
         EXPECT_EQ(token, c.tokenAfter);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,10 +57,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const host::Request& r : host.log.Of(ACT_END_ACTION))
-        {
             if (r.exportName == exportName)
                 names.push_back(r.name);
-        }
         return names;
     }
 

@@ -111,10 +111,8 @@ protected:
     static plat::Dialog* ReportWindow()
     {
         for (plat::Dialog* dialog : plat::OpenDialogs())
-        {
             if (dialog->GetWindowText().rfind(L"Auxiliary outputs configuration errors", 0) == 0)
                 return dialog;
-        }
         return nullptr;
     }
     static std::vector<std::wstring> ReportRows()

@@ -47,10 +47,8 @@ inline int IndexOf(plat::Dialog& dialog, int comboId, const std::wstring& text)
 {
     const ComboView view = ViewCombo(dialog, comboId);
     for (size_t i = 0; i < view.entries.size(); ++i)
-    {
         if (view.entries[i] == text)
             return static_cast<int>(i);
-    }
     return -1;
 }
 

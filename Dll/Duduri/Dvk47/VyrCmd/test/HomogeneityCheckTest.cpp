@@ -33,10 +33,8 @@ struct Outputs
     {
         CodeByOutput byOutput;
         for (size_t i = 0; i < codes.size(); ++i)
-        {
             if (results[i] == 1)
                 byOutput[i] = codes[i];
-        }
         return CheckOutputsTogether({codes, results, byOutput, flywheel, atOnce}, flags);
     }
 };
