@@ -149,8 +149,9 @@ TEST_F(RepliesTest, EveryShapeAnswersFromTheCalibset)
         SCOPED_TRACE(RequestName(c.code) + " '" + c.name + "' " + Describe(c.payload));
         Exchange exchange = Send(c.code, c.name, c.payload);
         EXPECT_EQ(exchange.result, c.result);
-        if (c.result == HOST_OK)
-            EXPECT_EQ(Describe(exchange.reply), Describe(c.reply));
+        if (c.result != HOST_OK)
+            continue;
+        EXPECT_EQ(Describe(exchange.reply), Describe(c.reply));
     }
 }
 

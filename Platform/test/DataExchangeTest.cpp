@@ -68,8 +68,9 @@ TEST_F(DataExchanges, IntegerTextsFollowTheScanRules)
     {
         int32_t value = 0;
         EXPECT_EQ(SaveInt(c.text, value), c.accepted) << c.text;
-        if (c.accepted)
-            EXPECT_EQ(value, c.value) << c.text;
+        if (!c.accepted)
+            continue;
+        EXPECT_EQ(value, c.value) << c.text;
     }
 }
 

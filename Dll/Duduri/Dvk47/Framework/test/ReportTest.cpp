@@ -124,8 +124,9 @@ TEST_P(SlottedRows, ListsGeneralTextThenEachSlotWithItsTitle)
         report->SetText(slot, text);
     EXPECT_EQ(RowsOf(*report, 1001), GetParam().rows);
     EXPECT_EQ(report->IsShown(), !GetParam().rows.empty());
-    if (!GetParam().rows.empty())
-        EXPECT_TRUE(report->IsWindowEnabled());
+    if (GetParam().rows.empty())
+        return;
+    EXPECT_TRUE(report->IsWindowEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

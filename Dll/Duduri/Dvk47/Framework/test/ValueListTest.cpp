@@ -45,8 +45,9 @@ TEST_P(ValueListCases, ParsesTheClauseAfterTheFirstToken)
     uint32_t value = 0xDEAD;
     EXPECT_EQ(ParseValueList(token, cursor, FakeResolve, value), c.result);
     EXPECT_EQ(value, c.value);
-    if (c.result)
-        EXPECT_EQ(token, c.tokenAfter);
+    if (!c.result)
+        return;
+    EXPECT_EQ(token, c.tokenAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
