@@ -65,10 +65,8 @@ std::map<uint32_t, uint32_t> MeasurementInputTable::Classes() const
 {
     std::map<uint32_t, uint32_t> classes;
     for (size_t k = 0; k < Count(); ++k)
-    {
         if (auto m = Record(k))
             classes[m->measurementId] = ChannelClass(m->channel);
-    }
     return classes;
 }
 
