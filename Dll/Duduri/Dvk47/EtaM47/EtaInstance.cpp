@@ -98,10 +98,8 @@ std::string CEtaInstance::FindConfigurationTable(uint32_t mask)
     std::vector<std::string> names;
     GetNameList(*this, names);
     for (const std::string& name : names)
-    {
         if (IsConfigurationTable(name, mask))
             return name;
-    }
     return {};
 }
 

@@ -59,10 +59,8 @@ void CZorCalLstDialog::CollectTuningNames()
     std::vector<std::string> names;
     GetNameList(instance, names);
     for (const std::string& name : names)
-    {
         if (IsTunable(name))
             tuningNames.push_back(name);
-    }
 }
 
 bool CZorCalLstDialog::IsTunable(const std::string& name)

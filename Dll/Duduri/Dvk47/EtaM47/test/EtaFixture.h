@@ -123,11 +123,13 @@ protected:
     }
     std::vector<Row> ConfigurationRows()
     {
-        return RowsShown(kConfigurationList, [this] { ShowConfiguration(); });
+        return RowsShown(
+            kConfigurationList, [this] { ShowConfiguration(); });
     }
     std::vector<Row> TuningRows()
     {
-        return RowsShown(kTuningList, [this] { ShowTuningList(); });
+        return RowsShown(
+            kTuningList, [this] { ShowTuningList(); });
     }
 
     std::vector<std::wstring> Messages() const
