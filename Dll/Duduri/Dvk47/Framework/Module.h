@@ -6,5 +6,6 @@
 #include "Framework/Host/Host.h"
 #include "Framework/Protocol/Protocol.h"
 #include "Framework/Reports/Reports.h"
+#include "Framework/Strategy/Strategy.h"
 #include "Framework/Tables/Tables.h"
 #include "Framework/Text/Text.h"

@@ -18,22 +18,12 @@ namespace
 // Only the horizontal combo is the user's to choose.
 constexpr ScaleInputForm kForm{IDD_MAP_SCALE_INPUTS, 0, IDC_HORIZONTAL_INPUT, IDS_NO_DATA};
 
-ScaleInputRule PidRule(const CCmdInstance& inst)
-{
-    const auto& lists = inst.userLists;
-    ScaleInputRule rule;
-    rule.offered = lists[LST_SEL];
-    rule.protectedClasses = lists[LST_SXC] | lists[LST_SYC] | lists[LST_PIL] | lists[LST_PID];
-    rule.fullRights = inst.fullRights;
-    rule.locksProtected = true;
-    return rule;
-}
-
 } // namespace
 
 CZorCalMotDialog::CZorCalMotDialog(plat::Window* parent, CCmdInstance& instance, std::wstring caption,
                                    uint32_t selector, size_t outputCount)
-    : CZorCalMapDialogBase(parent, instance, std::move(caption), kForm, PidRule(instance)),
+    : CZorCalMapDialogBase(parent, instance, std::move(caption), kForm,
+                           StandardRule(instance.userLists, instance.fullRights)),
       output_(selector & SELECT_OUTPUT_MASK), secondMotor_((selector & SELECT_SECOND_MOTOR) != 0),
       low_((selector & SELECT_SECOND_MAP) ? REC_SECOND_HORIZONTAL : REC_SECOND_VERTICAL)
 {

@@ -22,18 +22,8 @@ namespace
 constexpr uint32_t REPORT_TEMPLATE = 1010;
 constexpr int REPORT_LIST = 1001;
 
-constexpr std::array<const char*, 8> kUserListNames{"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC",
-                                                    "VALUSER_LSTPIL", "VALUSER_LSTPID", "VALUSER_LSTRME",
-                                                    "VALUSER_LSTRXC", "VALUSER_LSTRYC"};
 // The lists of the scale inputs of the command maps; the three others may be empty.
 constexpr size_t REQUIRED_USER_LISTS = 5;
-
-// A user rights level answered to the question with 5, at most `highest`.
-bool HasRights(CModuleInstance& inst, uint32_t highest)
-{
-    int32_t level = 5;
-    return GetAccessLevel(inst, level) && static_cast<uint32_t>(level) <= highest;
-}
 
 void ReadLimit(CModuleInstance& inst, const char* name, uint32_t& limit)
 {
@@ -83,12 +73,7 @@ bool CCmdInstance::ReadUserLists()
     fullRights = HasRights(*this, 4);
     mapRights = HasRights(*this, 5);
     ResetForOpen();
-    for (size_t k = 0; k < userLists.size(); ++k)
-    {
-        int32_t mask = 0;
-        ReadUserValue(*this, kUserListNames[k], mask);
-        userLists[k] = static_cast<uint32_t>(mask);
-    }
+    userLists = ::ReadUserLists(*this, USER_LIST_COUNT);
     ReadLimits();
     return std::all_of(userLists.begin(), userLists.begin() + REQUIRED_USER_LISTS,
                        [](uint32_t m) { return m; });

@@ -10,8 +10,8 @@
 
 #include "Framework/Protocol/ConfigInstance.h"
 #include "Framework/Reports/Report.h"
+#include "Framework/Strategy/VariableList.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -32,19 +32,6 @@ enum CmdAction : int
     ACTION_EDIT = 0,
     ACTION_REV_COUNTER = 1,
     ACTION_CLAMP = 2,
-};
-
-// The user lists of variable classes, in the order the open reads them into userLists.
-enum UserList : size_t
-{
-    LST_SEL,
-    LST_SXC,
-    LST_SYC,
-    LST_PIL,
-    LST_PID,
-    LST_RME,
-    LST_RXC,
-    LST_RYC,
 };
 
 // A second command map that the ECU also reads under a fixed name: the output whose map it is, and
@@ -123,7 +110,7 @@ public:
     bool mapRights = false;
     bool ruleSendPending = false;
     // Variable classes offered in the scale input lists of the dialogs.
-    std::array<uint32_t, 8> userLists{};
+    UserLists userLists{};
     vyrcmd::CommandLimits limits;
     int32_t editedOutput = -1;
     MapMirror mpc{-1, "MAP_PHASE_MPC", STATE_ECHO_MPC};

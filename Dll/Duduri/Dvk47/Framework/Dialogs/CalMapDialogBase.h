@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Framework/Strategy/VariableList.h"
+
 #include "plat/Dialog.h"
 
 #include <cstddef>
@@ -19,17 +21,6 @@ struct ScaleInputForm
     uint32_t noDataText;
 };
 
-// Which variables a form offers: a scalar variable whose category mask meets `offered` and, for a
-// user without full rights, misses `protectedClasses`. With `locksProtected`, a current input of a
-// protected class is shown alone and cannot be changed by such a user.
-struct ScaleInputRule
-{
-    uint32_t offered = 0;
-    uint32_t protectedClasses = 0;
-    bool fullRights = false;
-    bool locksProtected = false;
-};
-
 // One scale input as the dialog edits it.
 struct ScaleInput
 {
@@ -42,13 +33,13 @@ struct ScaleInput
 // The map scale input selection dialog that every module builds in its own form: two drop-down
 // lists offering "NO DATA" and the Calibset variables that may feed a map's vertical and
 // horizontal scales. The module gives its constructor (where it reads the current inputs from
-// its own table), its rule and its OK (where it stores the inputs back); the lists and the combo
-// handlers are common.
+// its own table), its rule and its OK (where it stores the inputs back); the lists (one
+// CVariableList for both combos) and the combo handlers are common.
 class CZorCalMapDialogBase : public plat::Dialog
 {
 protected:
     CZorCalMapDialogBase(plat::Window* parent, CModuleInstance& instance, std::wstring caption,
-                         const ScaleInputForm& form, const ScaleInputRule& rule);
+                         const ScaleInputForm& form, const VariableRule& rule);
 
     // The current input of a table pair: its name, or "NO DATA" and -1 when nothing names it.
     void SetCurrentInput(ScaleInput& input, uint32_t id);
@@ -59,31 +50,26 @@ protected:
     // Caption, candidates, then each combo the form lets the user choose.
     bool OnInitDialog() override;
 
-    void CollectScaleCandidates();
+    void CollectScaleCandidates() { list_.Collect(); }
     // Fills the combo for the current input; answers the selected entry.
     int FillInputCombo(int comboId, ScaleInput& input);
     // The descriptive text a list shows for a variable ("NO DATA" when the host gives none).
-    virtual std::wstring InputTitle(const std::string& name);
+    std::wstring InputTitle(const std::string& name) { return list_.Title(name); }
 
     void OnSelendokVerticalInput() { TakeChoice(form_.verticalCombo, vertical_); }
     void OnCloseupVerticalInput() { RestoreChoice(form_.verticalCombo, vertical_); }
     void OnSelendokHorizontalInput() { TakeChoice(form_.horizontalCombo, horizontal_); }
     void OnCloseupHorizontalInput() { RestoreChoice(form_.horizontalCombo, horizontal_); }
 
-    std::wstring NoDataText() const;
-
     CModuleInstance& instance_;
     std::wstring caption_;
     ScaleInput vertical_;
     ScaleInput horizontal_;
-    std::vector<std::string> candidates_;
+    CVariableList list_;
 
 private:
-    bool IsCandidate(const std::string& name);
-    bool IsLocked(const std::string& name);
     void TakeChoice(int comboId, ScaleInput& input);
     void RestoreChoice(int comboId, const ScaleInput& input);
 
     ScaleInputForm form_;
-    ScaleInputRule rule_;
 };

@@ -36,6 +36,12 @@ bool GetAccessLevel(CModuleInstance& inst, int32_t& level)
         [&](const HostBuffer& reply) { level = ReplyInt(reply); });
 }
 
+bool HasRights(CModuleInstance& inst, uint32_t highest)
+{
+    int32_t level = 5;
+    return GetAccessLevel(inst, level) && static_cast<uint32_t>(level) <= highest;
+}
+
 bool GetConnectionState(CModuleInstance& inst, int32_t& state)
 {
     return AskHostInt(inst, ACT_GET_CONNECTION_STATE, "", state);

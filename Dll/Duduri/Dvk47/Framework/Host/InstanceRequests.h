@@ -17,6 +17,8 @@ std::wstring GetMachineName(CModuleInstance& inst);
 
 // ACT_GET_ACCESS_LEVEL with the caller's value (modules pass 5), which the answer replaces.
 bool GetAccessLevel(CModuleInstance& inst, int32_t& level);
+// The user's rights: the access level asked with 5 answers at most `highest` (unsigned).
+bool HasRights(CModuleInstance& inst, uint32_t highest);
 // ACT_GET_CONNECTION_STATE; -1 means no machine is connected.
 bool GetConnectionState(CModuleInstance& inst, int32_t& state);
 // ACT_GET_TIME_MS: the host's clock in milliseconds.

@@ -95,10 +95,10 @@ void CConfigInstance::ObjectChanged(const std::string& name, int family)
         return;
     if (!HasChanged(*this, name) || !ReadObject(name, family))
         return;
-    if (actionInProgress)
-        state |= STATE_RECHECK_PENDING;
-    else
+    if (!actionInProgress)
         Check();
+    else if (DefersCheck(name, family))
+        state |= STATE_RECHECK_PENDING;
 }
 
 void CConfigInstance::BeginAction(const std::string& name, int kind)
@@ -107,10 +107,15 @@ void CConfigInstance::BeginAction(const std::string& name, int kind)
         return;
     state |= RunningBit(kind);
     actionName = name;
-    actionInProgress = 1;
     written_.clear();
     transmitting_.clear();
-    if (DataNotReady())
+    if (!FindActionTarget(kind))
+    {
+        EndAction(*this);
+        return;
+    }
+    actionInProgress = 1;
+    if (DataNotReady(kind))
         return;
     switch (RunAction(kind))
     {
@@ -217,6 +222,25 @@ bool CConfigInstance::ReadObject(const std::string& name, int family)
     return false;
 }
 
+bool CConfigInstance::DefersCheck(const std::string& name, int family)
+{
+    (void)name;
+    (void)family;
+    return true;
+}
+
+bool CConfigInstance::FindActionTarget(int kind)
+{
+    (void)kind;
+    return true;
+}
+
+std::wstring CConfigInstance::RefusalTitle(int kind)
+{
+    (void)kind;
+    return {};
+}
+
 uint32_t CConfigInstance::RunningBit(int kind) const
 {
     (void)kind;
@@ -257,7 +281,7 @@ bool CConfigInstance::BeginRefused(const std::string& name)
     return true;
 }
 
-bool CConfigInstance::DataNotReady()
+bool CConfigInstance::DataNotReady(int kind)
 {
     uint32_t refusal = 0;
     if (checkResult == CHECK_NOT_RECEIVED)
@@ -266,7 +290,8 @@ bool CConfigInstance::DataNotReady()
         refusal = texts_.formatUnknown;
     if (!refusal)
         return false;
-    Message(refusal, MB_ERROR);
+    const std::wstring title = RefusalTitle(kind);
+    ShowMachineMessage(*this, (title.empty() ? L"" : title + L"\n") + LoadTextW(refusal), MB_ERROR);
     EndAction(*this);
     return true;
 }

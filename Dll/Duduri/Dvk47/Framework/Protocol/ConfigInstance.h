@@ -86,7 +86,16 @@ protected:
     virtual bool IsWatched(const std::string& name, int family);
     virtual bool TakeEcho(const std::string& name, int family);
     virtual bool ReadObject(const std::string& name, int family);
+    // Whether a change that arrives while an action runs is checked at the cancel export (true)
+    // or, having been read, not checked at all (false).
+    virtual bool DefersCheck(const std::string& name, int family);
 
+    // Begin, once accepted and before the data are tested: whether the action names something the
+    // module works on; false ends the action.
+    virtual bool FindActionTarget(int kind);
+    // The line the refusals of a begun action carry between the machine name and their text;
+    // empty for none.
+    virtual std::wstring RefusalTitle(int kind);
     // Begin, once accepted: find what the action works on, run its dialog (RunModal).
     virtual ActionOutcome RunAction(int kind) = 0;
     // The running bit an action kind sets, and every running bit of the module.
@@ -116,7 +125,7 @@ protected:
 
 private:
     bool BeginRefused(const std::string& name);
-    bool DataNotReady();
+    bool DataNotReady(int kind);
     void TransmitWritten();
     void AskForReset();
     bool IsTransmitted(const std::string& name) const;
