@@ -5,4 +5,6 @@
 
 #include "Framework/Strategy/StrategyExports.h"
 #include "Framework/Strategy/StrategyInstance.h"
+#include "Framework/Strategy/TableMapDialog.h"
+#include "Framework/Strategy/TableMapResources.h"
 #include "Framework/Strategy/VariableList.h"

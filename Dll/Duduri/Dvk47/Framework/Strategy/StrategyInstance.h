@@ -62,8 +62,9 @@ public:
 
     // Called by the dialogs' OK handlers before they close: writes the edited words when they
     // differ from the instance's copy of the table (which the change notification reads again).
-    // A failed write ends the action: nothing more is sent for it.
-    void WriteEditedTable(const std::vector<uint16_t>& edited);
+    // A failed write ends the action: nothing more is sent for it. A module whose action edits
+    // one of several tables directs the first form to the right one.
+    virtual void WriteEditedTable(const std::vector<uint16_t>& edited);
     void WriteEditedTable(const std::string& table, const std::vector<uint16_t>& current,
                           const std::vector<uint16_t>& edited);
 

@@ -1,0 +1,92 @@
+#include "StrInstance.h"
+
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+#include "Framework/Strategy/TableMapDialog.h"
+
+#include "plat/MainWindow.h"
+
+#include <array>
+
+namespace
+{
+
+constexpr size_t TABLE_WORDS = 12;
+const std::vector<uint16_t> kHeader{2, 3, 5};
+
+StrategyForm Form()
+{
+    StrategyForm form;
+    form.report = {1009, 1015};
+    form.texts.notReceived = 17016;
+    return form;
+}
+
+const TableMapForm kEditForm{{1012, 1022, 1023, 17700}, kHeader, 4, 6};
+// MAP_A: the vertical input is not the user's (its combo disabled); MAP_B: one combo, wide lists.
+const std::array<TableMapForm, 2> kMapForms{
+    TableMapForm{{1010, 0, 1067, 17700}, kHeader, std::nullopt, 8, 1071},
+    TableMapForm{{1010, 1071, 0, 17700}, kHeader, 10, std::nullopt, 0, true},
+};
+
+} // namespace
+
+CStrInstance::CStrInstance(int32_t index, CModuleApp& app) : CStrategyInstance(index, app, Form()) {}
+
+bool CStrInstance::ReadConfiguration(const std::string& name)
+{
+    tableName = name;
+    mapNames = {"MAP_A", "MAP_B"};
+    return ReadValueArray16(*this, name, table) && ReadValueInt(*this, "FIX_INPUTS", inputs_);
+}
+
+void CStrInstance::CheckHomogeneity()
+{
+    std::vector<std::wstring> lines;
+    if (GetVariableClassStrict(*this, tableName) != 0)
+    {
+        checkResult = CHECK_OK;
+        if (table.size() != TABLE_WORDS || table[0] != TABLE_WORDS * 2)
+        {
+            lines.push_back(L"Fixture table format unknown");
+            checkResult = CHECK_FORMAT_UNKNOWN;
+        }
+        else if (!std::equal(kHeader.begin(), kHeader.end(), table.begin() + 1))
+        {
+            lines.push_back(L"Fixture table header wrong");
+            checkResult = CHECK_ERRORS;
+        }
+        SetErrorMark(*this, tableName, checkResult == CHECK_OK ? 0 : 1);
+    }
+    PublishFaults(lines);
+}
+
+int CStrInstance::RunEditDialog(const std::wstring& caption)
+{
+    CZorTableMapDialog dialog(plat::MainWindow(), *this, caption, kEditForm, table);
+    return RunModal(dialog);
+}
+
+int CStrInstance::RunMapDialog(size_t map, const std::wstring& caption)
+{
+    CZorTableMapDialog dialog(plat::MainWindow(), *this, caption, kMapForms.at(map), table);
+    return RunModal(dialog);
+}
+
+bool CStrInstance::IsWatched(const std::string& name, int family)
+{
+    return CStrategyInstance::IsWatched(name, family) || (family == WATCH_INPUTS && name == "FIX_INPUTS");
+}
+
+bool CStrInstance::ReadObject(const std::string& name, int family)
+{
+    if (family == WATCH_INPUTS)
+        return ReadValueInt(*this, name, inputs_);
+    return CStrategyInstance::ReadObject(name, family);
+}
+
+bool CStrInstance::DefersCheck(const std::string& name, int family)
+{
+    (void)name;
+    return family != WATCH_INPUTS;
+}
