@@ -56,10 +56,8 @@ void CVariableList::Collect()
     std::vector<std::string> names;
     GetNameList(inst_, names);
     for (const std::string& name : names)
-    {
         if (IsCandidate(name))
             candidates_.push_back(name);
-    }
 }
 
 bool CVariableList::IsCandidate(const std::string& name)

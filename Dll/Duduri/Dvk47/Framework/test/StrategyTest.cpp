@@ -33,8 +33,9 @@ protected:
     // The user picks Input A as the vertical input of the edit dialog, then presses OK.
     void AnswerWithChange()
     {
-        Answer(plat::IDOK, [](plat::Dialog&, plat::DialogDriver& driver)
-               { ASSERT_TRUE(driver.PickComboText(1022, L"Input A")); });
+        Answer(
+            plat::IDOK, [](plat::Dialog&, plat::DialogDriver& driver)
+            { ASSERT_TRUE(driver.PickComboText(1022, L"Input A")); });
     }
 
     void AddInputA() { AddVariable("IN_A", kInputA, kSel, "Input A"); }
