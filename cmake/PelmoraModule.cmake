@@ -3,7 +3,8 @@
 #   pelmora_add_module(<Module> [SOURCES <files>...] [CORE <files>...] [TEST_SOURCES <files>...])
 #
 # Builds <Module>.so (no "lib" prefix) into the bin folder with hidden symbols, exporting exactly
-# the names of the folder's exports.txt (one per line, "#" starts a comment) plus PlatResources,
+# the names of the folder's exports.txt (one per line, "#" starts a comment, "[...]" lines say
+# the shape of the names below them, Host/include/host/ExportList.h) plus PlatResources,
 # which every module library carries for its resources. Links the framework statically and the
 # platform library through an $ORIGIN run path. Sources default to the folder's *.cpp; tests to
 # test/*.cpp, built as <Module>_test, a program that plays the host and so exports ACTIONDLL.
@@ -19,7 +20,7 @@ function(pelmora_read_exports list_file out_var)
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "#.*" "" line "${line}")
         string(STRIP "${line}" line)
-        if(line)
+        if(line AND NOT line MATCHES "^\\[")
             list(APPEND names ${line})
         endif()
     endforeach()
@@ -40,6 +41,8 @@ function(pelmora_add_plugin_library name list_file)
     string(APPEND script "  local: *;\n};\n")
     set(version_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
     file(CONFIGURE OUTPUT ${version_script} CONTENT "${script}")
+    # The host reads the shape of each export from the list beside the library.
+    configure_file(${list_file} ${PELMORA_BIN_DIR}/${name}.exports COPYONLY)
 
     add_library(${name} SHARED ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES

@@ -4,15 +4,16 @@
 
 #include "host/CalibsetFile.h"
 #include "host/Host.h"
+#include "host/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
-#include <sstream>
+#include <type_traits>
 
 namespace sim
 {
@@ -58,6 +59,7 @@ public:
 private:
     void Steps(const json& steps, const std::string& where);
     void Guarded(const std::function<void()>& script);
+    void Located(const json& step, const std::string& where);
     void Step(const json& step, const std::string& where);
     void DialogActs(plat::DialogDriver& driver, const json& acts, const std::string& where);
     void DialogAct(plat::DialogDriver& driver, const json& act, const std::string& where);
@@ -69,11 +71,29 @@ private:
     std::exception_ptr fault_;
 };
 
+// A whole number that fits T; nlohmann would wrap or truncate one that does not.
+template <class T>
+T Whole(const json& value, const std::string& where, const char* field)
+{
+    using Limits = std::numeric_limits<T>;
+    const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= uint64_t{Limits::max()}
+                      : value.is_number_integer() ? value.get<int64_t>() >= int64_t{Limits::min()} &&
+                                                        value.get<int64_t>() <= int64_t{Limits::max()}
+                                                  : false;
+    if (!fits)
+        throw ScenarioError(where + ": field '" + field + "': expected a whole number in [" +
+                            std::to_string(Limits::min()) + ", " + std::to_string(Limits::max()) + "], got " +
+                            value.dump());
+    return value.get<T>();
+}
+
 template <class T>
 T Get(const json& node, const char* field, const std::string& where)
 {
     if (!node.contains(field))
         throw ScenarioError(where + ": field '" + field + "' missing");
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        return Whole<T>(node.at(field), where, field);
     try
     {
         return node.at(field).get<T>();
@@ -172,7 +192,7 @@ void Player::Play(const json& steps, const std::string& where)
         throw ScenarioError(where + ": expected an array of steps");
     for (size_t i = 0; i < steps.size(); ++i)
     {
-        Step(steps[i], where + "[" + std::to_string(i) + "]");
+        Located(steps[i], where + "[" + std::to_string(i) + "]");
         if (fault_)
             std::rethrow_exception(fault_);
     }
@@ -183,7 +203,7 @@ void Player::Steps(const json& steps, const std::string& where)
     if (!steps.is_array())
         throw ScenarioError(where + ": expected an array of steps");
     for (size_t i = 0; i < steps.size() && !fault_; ++i)
-        Step(steps[i], where + "[" + std::to_string(i) + "]");
+        Located(steps[i], where + "[" + std::to_string(i) + "]");
 }
 
 // A script run while a module's export is on the stack: nothing may unwind through the module.
@@ -198,6 +218,19 @@ void Player::Guarded(const std::function<void()>& script)
     catch (const std::exception&)
     {
         fault_ = std::current_exception();
+    }
+}
+
+// A step naming an export the module's list lacks or holds with another shape is refused there.
+void Player::Located(const json& step, const std::string& where)
+{
+    try
+    {
+        Step(step, where);
+    }
+    catch (const host::ExportError& error)
+    {
+        throw ScenarioError(where + ": " + error.what());
     }
 }
 
@@ -263,7 +296,9 @@ void Player::Step(const json& step, const std::string& where)
     {
         std::string object = Get<std::string>(step, "change", where);
         host::Calibset parsed = host::ParseCalibset(
-            json{{"objects", json::array({json{{"name", object}, {"value", step.at("value")}}})}}.dump(),
+            json{{"objects",
+                  json::array({json{{"name", object}, {"value", Get<json>(step, "value", where)}}})}}
+                .dump(),
             where);
         session_.ChangeObject(index(), object, parsed.objects.at(0).value);
     }
@@ -345,21 +380,6 @@ void Player::DialogAct(plat::DialogDriver& driver, const json& act, const std::s
         out_ << "user could not " << act.dump() << "\n";
 }
 
-json ReadJson(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw ScenarioError(file.string() + ": cannot be read");
-    try
-    {
-        return json::parse(stream);
-    }
-    catch (const json::parse_error& error)
-    {
-        throw ScenarioError(file.string() + ": not valid JSON: " + error.what());
-    }
-}
-
 host::Calibset ScenarioCalibset(const json& root, const std::filesystem::path& file)
 {
     if (!root.contains("calibset"))
@@ -376,7 +396,7 @@ int RunScenario(const std::filesystem::path& file, bool trace, std::ostream& out
 {
     try
     {
-        json root = ReadJson(file);
+        json root = host::ParseJson(host::ReadJsonFile(file), file.string());
         host::Host session;
         session.calibset = ScenarioCalibset(root, file);
         session.traceReplies = trace;

@@ -44,7 +44,7 @@ std::string Hex(int32_t value)
 bool OpenAndSave(host::Module& module, const host::Calibset& calibset, std::ostream& out)
 {
     std::string openExport = module.OpenExport();
-    if (openExport.empty() || !module.Has(openExport))
+    if (openExport.empty() || !module.Has(openExport, host::ExportShape::Action))
     {
         out << "  no open export\n";
         return true;
@@ -58,14 +58,14 @@ bool OpenAndSave(host::Module& module, const host::Calibset& calibset, std::ostr
     module.Open(kDocument, named->second);
     out << "  opened '" << named->second << "'\n";
     PrintReports(out, "  ");
-    if (!module.Has("SAV" + module.Info().suffix))
+    if (!module.Has("SAV" + module.Info().suffix, host::ExportShape::Action))
     {
         out << "  save: no save export\n";
         return true;
     }
     bool accepted = module.Save(kDocument, named->second);
     out << "  save: " << (accepted ? "accepted" : "refused") << "\n";
-    if (module.Has("CLS" + module.Info().suffix))
+    if (module.Has("CLS" + module.Info().suffix, host::ExportShape::Action))
         module.Close(kDocument, named->second);
     return accepted;
 }
@@ -113,7 +113,7 @@ int Survey(const host::Calibset& calibset, const std::optional<std::string>& onl
             status = 2;
             continue;
         }
-        if (!module->Has(module->Info().handshake))
+        if (!module->Has(module->Info().handshake, host::ExportShape::Handshake))
         {
             out << name << ": no handshake export " << module->Info().handshake << "\n";
             status = 2;

@@ -2,8 +2,7 @@
 
 #include "JsonReader.h"
 
-#include <fstream>
-#include <sstream>
+#include "host/JsonFile.h"
 
 namespace host
 {
@@ -256,15 +255,7 @@ void ReadHost(const JsonReader& in, Calibset& set)
 
 Calibset ParseCalibset(const std::string& text, const std::string& source)
 {
-    json root;
-    try
-    {
-        root = json::parse(text);
-    }
-    catch (const json::parse_error& error)
-    {
-        throw FileError(source + ": not valid JSON: " + error.what());
-    }
+    const json root = ParseJson(text, source);
     JsonReader in(root, source);
     in.OnlyFields({"host", "open", "objects"});
     Calibset set;
@@ -289,12 +280,7 @@ Calibset ParseCalibset(const std::string& text, const std::string& source)
 
 Calibset LoadCalibset(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw FileError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return ParseCalibset(text.str(), file.string());
+    return ParseCalibset(ReadJsonFile(file), file.string());
 }
 
 } // namespace host

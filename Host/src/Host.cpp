@@ -111,7 +111,7 @@ void Host::CallEach(const std::string& family, int32_t index)
     for (Module* module : modules)
     {
         const std::string exportName = family + module->Info().suffix;
-        if (module->Info().suffix.empty() || !module->Has(exportName))
+        if (module->Info().suffix.empty() || !module->Has(exportName, ExportShape::Action))
             continue;
         std::optional<Module::OpenAction> action = module->RunningAction(document);
         module->Call(exportName, document, action ? action->name : std::string());
@@ -197,7 +197,7 @@ void Host::RunIdle(const std::string& after)
 
 void Host::Defer(Module& module, const std::string& exportName, int32_t index, const std::string& name)
 {
-    if (module.Has(exportName))
+    if (module.Has(exportName, ExportShape::Action))
         deferred_.push_back({&module, exportName, index, name});
 }
 

@@ -1,6 +1,7 @@
 #include "JsonReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace host
@@ -32,9 +33,12 @@ int64_t JsonReader::Number(const std::string& field, const nlohmann::json& value
     {
         const std::string text = value.get<std::string>();
         char* end = nullptr;
+        errno = 0;
         number = std::strtoll(text.c_str(), &end, 0);
         if (text.empty() || *end != '\0')
             Fail(field, "expected a number, got \"" + text + "\"");
+        if (errno == ERANGE)
+            Fail(field, "number \"" + text + "\" out of range");
     }
     else if (value.is_number())
         Fail(field, "expected a whole number, got " + value.dump());

@@ -27,6 +27,15 @@ Module::Module(Host& host, ModuleInfo info, const std::filesystem::path& file)
         const char* error = dlerror();
         throw std::runtime_error("cannot load " + file.string() + ": " + (error ? error : "unknown error"));
     }
+    try
+    {
+        exports_ = ExportList::Read(std::filesystem::path(file).replace_extension(".exports"));
+    }
+    catch (const std::runtime_error& error)
+    {
+        dlclose(handle_);
+        throw std::runtime_error("cannot load " + file.string() + ": " + error.what());
+    }
 }
 
 Module::~Module()
@@ -39,22 +48,28 @@ void* Module::Symbol(const std::string& exportName) const
     return dlsym(handle_, exportName.c_str());
 }
 
-bool Module::Has(const std::string& exportName) const
+bool Module::Has(const std::string& exportName, ExportShape shape) const
 {
-    return !exportName.empty() && Symbol(exportName) != nullptr;
+    return exports_.ShapeOf(exportName) == shape && Symbol(exportName) != nullptr;
 }
 
+// Calling an export through another shape than its own would pass it garbage arguments.
 template <class Fn>
-static Fn Find(const Module& module, void* symbol, const std::string& exportName)
+Fn Module::Find(const std::string& exportName, ExportShape shape) const
 {
+    std::optional<ExportShape> listed = exports_.ShapeOf(exportName);
+    void* symbol = listed ? Symbol(exportName) : nullptr;
     if (!symbol)
-        throw std::invalid_argument(module.Name() + " has no export " + exportName);
+        throw ExportError(Name() + " has no export " + exportName);
+    if (*listed != shape)
+        throw ExportError(Name() + " " + exportName + " is a " + ShapeName(*listed) + " export, not a " +
+                          ShapeName(shape) + " export");
     return reinterpret_cast<Fn>(symbol);
 }
 
 HandshakeAnswer Module::Handshake(std::optional<int32_t> indexValue)
 {
-    auto fn = Find<HandshakeFn>(*this, Symbol(info_.handshake), info_.handshake);
+    auto fn = Find<HandshakeFn>(info_.handshake, ExportShape::Handshake);
     int32_t value = indexValue.value_or(0);
     HostBuffer buffer = indexValue ? HostBuffer{-1, &value} : HostBuffer{0, nullptr};
     host_.Invoke(*this, info_.handshake, value, "",
@@ -94,7 +109,7 @@ void Module::ReadHandshakeAnswer(const HostBuffer& buffer, const void* hostsOwn,
 
 void Module::Call(const std::string& exportName, uint32_t index, const std::string& objectName)
 {
-    auto fn = Find<ActionFn>(*this, Symbol(exportName), exportName);
+    auto fn = Find<ActionFn>(exportName, ExportShape::Action);
     if (IsBegin(exportName))
     {
         ForgetAction(index, objectName);
@@ -111,7 +126,7 @@ void Module::Call(const std::string& exportName, uint32_t index, const std::stri
 std::string Module::Display(const std::string& exportName, uint32_t index, uint32_t item, int32_t value,
                             int32_t flag)
 {
-    auto fn = Find<DisplayFn>(*this, Symbol(exportName), exportName);
+    auto fn = Find<DisplayFn>(exportName, ExportShape::InstanceDisplay);
     char* text = nullptr;
     host_.Invoke(*this, exportName, static_cast<int32_t>(index), "",
                  [&]
@@ -124,7 +139,7 @@ std::string Module::Display(const std::string& exportName, uint32_t index, uint3
 
 std::string Module::Display(const std::string& exportName, int32_t value, int32_t flag)
 {
-    auto fn = Find<PlainDisplayFn>(*this, Symbol(exportName), exportName);
+    auto fn = Find<PlainDisplayFn>(exportName, ExportShape::Display);
     char* text = nullptr;
     host_.Invoke(*this, exportName, 0, "",
                  [&]

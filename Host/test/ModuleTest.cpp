@@ -43,7 +43,7 @@ TEST_F(FixtureTest, DisplayTextNotFromHostAllocIsReported)
 
 TEST_F(FixtureTest, MissingExportIsAnError)
 {
-    EXPECT_FALSE(fixture->Has("NOSUCH"));
+    EXPECT_FALSE(fixture->Has("NOSUCH", ExportShape::Action));
     EXPECT_THROW(fixture->Call("NOSUCH", 0), std::invalid_argument);
 }
 

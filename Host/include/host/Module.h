@@ -3,6 +3,7 @@
 // One loaded module library, driven as the host drives it: exports found by name, called with
 // the host's arguments, returned texts copied and freed.
 
+#include "host/ExportList.h"
 #include "host/ModuleCatalog.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,10 +47,19 @@ struct HandshakeAnswer
     int32_t language = 0;
 };
 
+// An export asked for that the module's export list does not hold, or holds with another shape:
+// the host never calls it.
+class ExportError : public std::invalid_argument
+{
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 class Module
 {
 public:
-    // Loads the library (its start-up runs); throws std::runtime_error when it cannot.
+    // Loads the library (its start-up runs) and the export list beside it (ExportList.h);
+    // throws std::runtime_error when it cannot.
     Module(Host& host, ModuleInfo info, const std::filesystem::path& file);
     // Unloads it (its shut-down runs).
     ~Module();
@@ -57,11 +68,14 @@ public:
 
     const std::string& Name() const { return info_.name; }
     const ModuleInfo& Info() const { return info_; }
-    bool Has(const std::string& exportName) const;
+    // Whether the export list holds the export with that shape and the library exports it.
+    bool Has(const std::string& exportName, ExportShape shape) const;
 
+    // The exports are called only with the shape their list gives them; each throws ExportError
+    // for an export the library or its list lacks, or one of another shape.
     // The handshake export, with the host's index value when given ({-1, value}) or {0, null}.
     HandshakeAnswer Handshake(std::optional<int32_t> indexValue = std::nullopt);
-    // An action export (index, object name). Throws std::invalid_argument for a missing export.
+    // An action export (index, object name).
     void Call(const std::string& exportName, uint32_t index, const std::string& objectName = "");
     // Display exports with and without an instance; the text is copied and freed.
     std::string Display(const std::string& exportName, uint32_t index, uint32_t item, int32_t value,
@@ -101,6 +115,8 @@ public:
 
 private:
     void* Symbol(const std::string& exportName) const;
+    template <class Fn>
+    Fn Find(const std::string& exportName, ExportShape shape) const;
     void ReadHandshakeAnswer(const HostBuffer& buffer, const void* hostsOwn, HandshakeAnswer& answer);
     std::string TakeText(char* text, const std::string& exportName);
     bool IsBegin(const std::string& exportName) const;
@@ -108,6 +124,7 @@ private:
     Host& host_;
     ModuleInfo info_;
     void* handle_ = nullptr;
+    ExportList exports_;
     std::multimap<std::string, std::string> watchers_;
     std::set<std::string> begins_;
     std::vector<std::pair<uint32_t, OpenAction>> actions_; // by document, in begin order

@@ -109,12 +109,13 @@ TEST_F(Handshake, FrenchWithoutLocaleNameKeepsTheOwnLanguage)
 
 TEST_F(Handshake, FrenchWithoutTheLibraryKeepsTheOwnLanguage)
 {
-    // A copy of the module alone in a folder of its own.
+    // A copy of the module and its export list alone in a folder of their own.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("fixmod-alone-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(host.Bin() / "FixMod.so", folder / "FixMod.so",
-                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"FixMod.so", "FixMod.exports"})
+        std::filesystem::copy_file(host.Bin() / file, folder / file,
+                                   std::filesystem::copy_options::overwrite_existing);
     host.Unload("FixMod");
     fix = &host.Load(kFixMod, folder / "FixMod.so");
     host.calibset.language = 1036;
