@@ -404,8 +404,7 @@ int RunScenario(const std::filesystem::path& file, bool trace, std::ostream& out
         Player player(session, out);
         player.LoadModules(root.value("modules", json::array()));
         player.Play(root.value("steps", json::array()), file.string() + ": steps");
-        session.Finish();
-        return 0;
+        return session.Finish().empty() ? 0 : 3;
     }
     catch (const std::exception& error)
     {

@@ -9,7 +9,8 @@
 namespace sim
 {
 
-// Exit status: 0 when the scenario ran, 2 for a bad file or a module that fails to load.
+// Exit status: 0 when the scenario ran, 2 for a bad file, a bad step or a module that fails to
+// load, 3 when it ran and the host found problems.
 int RunScenario(const std::filesystem::path& file, bool trace, std::ostream& out);
 
 } // namespace sim

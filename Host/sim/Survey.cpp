@@ -135,8 +135,9 @@ int Survey(const host::Calibset& calibset, const std::optional<std::string>& onl
             status = 1;
         session.Unload(name);
     }
-    session.Finish(); // its problems went to the transcript as they were found
-    return status;
+    // The problems went to the transcript as they were found; a pipeline sees them in the status.
+    const bool problems = !session.Finish().empty();
+    return problems && status != 2 ? 3 : status;
 }
 
 } // namespace sim

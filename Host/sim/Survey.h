@@ -13,7 +13,7 @@ namespace sim
 {
 
 // Exit status: 0 all saves accepted, 1 a save refused, 2 a module failed to load or refused
-// the handshake.
+// the handshake, 3 the host found problems (and no module failed).
 int Survey(const host::Calibset& calibset, const std::optional<std::string>& onlyModule, std::ostream& out);
 
 // The report windows as the transcript prints them.

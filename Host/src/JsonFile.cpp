@@ -31,7 +31,8 @@ public:
     {
         std::string path;
         for (const std::string& key : keys_)
-            path += (path.empty() ? "" : ".") + key;
+            if (!key.empty()) // an array's level
+                path += (path.empty() ? "" : ".") + key;
         return path.empty() ? "" : ": field '" + path + "'";
     }
 

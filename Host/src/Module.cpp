@@ -62,8 +62,8 @@ Fn Module::Find(const std::string& exportName, ExportShape shape) const
     if (!symbol)
         throw ExportError(Name() + " has no export " + exportName);
     if (*listed != shape)
-        throw ExportError(Name() + " " + exportName + " is a " + ShapeName(*listed) + " export, not a " +
-                          ShapeName(shape) + " export");
+        throw ExportError(Name() + " " + exportName + ": listed as " + ShapeName(*listed) + ", called as " +
+                          ShapeName(shape));
     return reinterpret_cast<Fn>(symbol);
 }
 
