@@ -1,11 +1,23 @@
 #include "Framework/Reports/Report.h"
 
-#include <algorithm>
+#include "plat/ListView.h"
+
+#include <iterator>
+
+namespace
+{
+
+// The parts of the list, in order; slot i is part kFirstSlotPart + i.
+constexpr size_t kSecondGeneralPart = 0;
+constexpr size_t kGeneralPart = 1;
+constexpr size_t kFirstSlotPart = 2;
+
+} // namespace
 
 CZorReport::CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstring caption,
                        const ReportForm& form, uint32_t slotCount, const ReportTitleSource& titles)
     : CZorReportBase(parent, owner, std::move(caption), form), hasSecondGeneral_(form.secondGeneralText),
-      slotTexts_(slotCount)
+      slotTexts_(slotCount), rowCounts_(kFirstSlotPart + slotCount)
 {
     slotTitles_.reserve(slotCount);
     for (uint32_t slot = 0; slot < slotCount; ++slot)
@@ -30,15 +42,26 @@ void CZorReport::SetText(int slot, const std::wstring& text)
     if (!stored)
         return;
     *stored = text;
-    if (Exists())
+    const size_t part = PartOf(slot);
+    const std::vector<std::wstring> rows = PartRows(part);
+    const size_t first = rowCounts_.Before(part);
+    const size_t replaced = rowCounts_.Count(part);
+    const size_t listedBefore = rowCounts_.Total();
+    rowCounts_.Set(part, rows.size());
+    if (!Exists())
+        return;
+    if (static_cast<size_t>(List().GetItemCount()) != listedBefore)
+    {
         ShowRows(Rows());
+        return;
+    }
+    ReplaceRows(first, replaced, rows);
 }
 
+// A text gives at least two rows, so the report holds a text exactly when it has rows.
 bool CZorReport::HasText() const
 {
-    return !secondGeneral_.empty() || !general_.empty() ||
-           std::any_of(
-               slotTexts_.begin(), slotTexts_.end(), [](const std::wstring& t) { return !t.empty(); });
+    return rowCounts_.Total() > 0;
 }
 
 std::wstring CZorReport::Text(int slot) const
@@ -52,15 +75,39 @@ std::wstring CZorReport::Title(uint32_t slot) const
     return slot < slotTitles_.size() ? slotTitles_[slot] : std::wstring();
 }
 
+size_t CZorReport::PartOf(int slot)
+{
+    if (slot == REPORT_SLOT_SECOND_GENERAL)
+        return kSecondGeneralPart;
+    if (slot == REPORT_SLOT_GENERAL)
+        return kGeneralPart;
+    return kFirstSlotPart + static_cast<size_t>(slot);
+}
+
+std::vector<std::wstring> CZorReport::PartRows(size_t part) const
+{
+    std::vector<std::wstring> rows;
+    if (part < kFirstSlotPart)
+    {
+        const std::wstring& text = part == kSecondGeneralPart ? secondGeneral_ : general_;
+        if (!text.empty())
+            AppendLines(rows, text + L"\n");
+        return rows;
+    }
+    const size_t slot = part - kFirstSlotPart;
+    if (!slotTexts_[slot].empty())
+        AppendLines(rows, slotTitles_[slot] + L"\n" + slotTexts_[slot] + L"\n");
+    return rows;
+}
+
 std::vector<std::wstring> CZorReport::Rows() const
 {
     std::vector<std::wstring> rows;
-    if (!secondGeneral_.empty())
-        AppendLines(rows, secondGeneral_ + L"\n");
-    if (!general_.empty())
-        AppendLines(rows, general_ + L"\n");
-    for (size_t slot = 0; slot < slotTexts_.size(); ++slot)
-        if (!slotTexts_[slot].empty())
-            AppendLines(rows, slotTitles_[slot] + L"\n" + slotTexts_[slot] + L"\n");
+    for (size_t part = 0; part < kFirstSlotPart + slotTexts_.size(); ++part)
+    {
+        std::vector<std::wstring> partRows = PartRows(part);
+        rows.insert(rows.end(), std::make_move_iterator(partRows.begin()),
+                    std::make_move_iterator(partRows.end()));
+    }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Framework/Reports/ReportBase.h"
+#include "Framework/Reports/RowCounts.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,8 @@ public:
                uint32_t slotCount, const ReportTitleSource& titles);
 
     // Slot REPORT_SLOT_GENERAL, 0 to count - 1, or REPORT_SLOT_SECOND_GENERAL when the form has
-    // it; any other slot is ignored. Rebuilds the list when the window exists.
+    // it; any other slot is ignored. Updates the slot's rows when the window exists (the whole
+    // list when it does not yet show the report's other texts).
     void SetText(int slot, const std::wstring& text);
     bool HasText() const override;
     // Empty for a slot outside the report.
@@ -34,6 +36,9 @@ private:
     // The text stored for slot, or null for a slot outside the report.
     template <class Self>
     static auto TextOf(Self& self, int slot) -> decltype(&self.general_);
+    static size_t PartOf(int slot);
+    // The rows of one part of the list: the second general text, the general text, a slot.
+    std::vector<std::wstring> PartRows(size_t part) const;
     std::vector<std::wstring> Rows() const;
 
     bool hasSecondGeneral_;
@@ -41,4 +46,5 @@ private:
     std::wstring general_;
     std::vector<std::wstring> slotTexts_;
     std::vector<std::wstring> slotTitles_;
+    RowCounts rowCounts_;
 };

@@ -6,6 +6,8 @@
 #include "plat/ListView.h"
 #include "plat/Notifications.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -44,6 +46,19 @@ void CZorReportBase::ShowRows(const std::vector<std::wstring>& rows)
     for (const std::wstring& row : rows)
         list.InsertItem(list.GetItemCount(), row);
     ShowOrHide(!rows.empty());
+}
+
+void CZorReportBase::ReplaceRows(size_t first, size_t count, const std::vector<std::wstring>& rows)
+{
+    plat::ListView& list = List();
+    const size_t kept = std::min(count, rows.size());
+    for (size_t i = 0; i < kept; ++i)
+        list.SetItemText(static_cast<int>(first + i), 0, rows[i]);
+    for (size_t i = kept; i < rows.size(); ++i)
+        list.InsertItem(static_cast<int>(first + i), rows[i]);
+    for (size_t i = kept; i < count; ++i)
+        list.DeleteItem(static_cast<int>(first + kept));
+    ShowOrHide(list.GetItemCount() > 0);
 }
 
 void CZorReportBase::ShowIfNotEmpty()

@@ -46,6 +46,8 @@ protected:
     plat::ListView& List();
     // Replaces the rows by `rows`, then shows and enables the window, or hides it with none.
     void ShowRows(const std::vector<std::wstring>& rows);
+    // Replaces the `count` rows from `first` by `rows`, then shows or hides as ShowRows.
+    void ReplaceRows(size_t first, size_t count, const std::vector<std::wstring>& rows);
     void ShowOrHide(bool show);
 
 private:

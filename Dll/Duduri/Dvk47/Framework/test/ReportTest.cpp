@@ -131,16 +131,19 @@ TEST_P(SlottedRows, ListsGeneralTextThenEachSlotWithItsTitle)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SlottedRows,
-    testing::Values(SlotCase{"general two lines", {{-1, L"first\nsecond"}}, {L"first", L"second", L""}},
-                    SlotCase{"one slot", {{2, L"bad code"}}, {L"OUTPUT TAB_C É", L"bad code", L""}},
-                    SlotCase{"general, slots in index order",
-                             {{2, L"c"}, {0, L"a1\na2"}, {-1, L"g"}},
-                             {L"g", L"", L"OUTPUT TAB_A É", L"a1", L"a2", L"", L"OUTPUT TAB_C É", L"c", L""}},
-                    SlotCase{"second general first", {{-1, L"g"}, {-2, L"p"}}, {L"p", L"", L"g", L""}},
-                    SlotCase{
-                        "text ending in a line feed", {{1, L"x\n"}}, {L"OUTPUT TAB_B É", L"x", L"", L""}},
-                    SlotCase{"slots outside ignored", {{3, L"x"}, {-3, L"y"}}, {}},
-                    SlotCase{"every text back to empty", {{-1, L"g"}, {1, L"b"}, {1, L""}, {-1, L""}}, {}}),
+    testing::Values(
+        SlotCase{"general two lines", {{-1, L"first\nsecond"}}, {L"first", L"second", L""}},
+        SlotCase{"one slot", {{2, L"bad code"}}, {L"OUTPUT TAB_C É", L"bad code", L""}},
+        SlotCase{"general, slots in index order",
+                 {{2, L"c"}, {0, L"a1\na2"}, {-1, L"g"}},
+                 {L"g", L"", L"OUTPUT TAB_A É", L"a1", L"a2", L"", L"OUTPUT TAB_C É", L"c", L""}},
+        SlotCase{"second general first", {{-1, L"g"}, {-2, L"p"}}, {L"p", L"", L"g", L""}},
+        SlotCase{"text ending in a line feed", {{1, L"x\n"}}, {L"OUTPUT TAB_B É", L"x", L"", L""}},
+        SlotCase{"slots outside ignored", {{3, L"x"}, {-3, L"y"}}, {}},
+        SlotCase{"every text back to empty", {{-1, L"g"}, {1, L"b"}, {1, L""}, {-1, L""}}, {}},
+        SlotCase{"a slot between others grows and shrinks",
+                 {{0, L"a"}, {1, L"b"}, {2, L"c"}, {1, L"b1\nb2\nb3"}, {0, L""}, {-1, L"g"}, {1, L"b"}},
+                 {L"g", L"", L"OUTPUT TAB_B É", L"b", L"", L"OUTPUT TAB_C É", L"c", L""}}),
     [](const auto& info)
     {
         std::string name = info.param.name;
