@@ -15,7 +15,7 @@ using namespace bench;
 constexpr double kGoal = 2.0;
 double g_floorNs = kNoFigure;
 
-// The copies of the floor library, one per module present, removed at exit.
+// The copies of the floor library and its export list, one per module present, removed at exit.
 class FloorCopies
 {
 public:
@@ -23,10 +23,16 @@ public:
         : folder_(std::filesystem::temp_directory_path() / ("pelmora-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(folder_);
+        std::filesystem::path list = Session::FloorFile();
+        list.replace_extension(".exports");
         for (size_t i = 0; i < count; ++i)
         {
             files_.push_back(folder_ / ("BenchFloor" + std::to_string(i) + ".so"));
             std::filesystem::copy_file(Session::FloorFile(), files_.back(),
+                                       std::filesystem::copy_options::overwrite_existing);
+            // The host loads a library only with its export list beside it.
+            std::filesystem::copy_file(list,
+                                       std::filesystem::path(files_.back()).replace_extension(".exports"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }

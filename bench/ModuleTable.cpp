@@ -51,7 +51,10 @@ const std::vector<ModuleEntry>& ModuleTable()
 
 const std::vector<OpenCase>& ExtraOpenCases()
 {
-    static const std::vector<OpenCase> cases = {};
+    static const std::vector<OpenCase> cases = {
+        // The most outputs VyrCmd accepts: one report slot each, so the report must stay linear.
+        {"VyrCmd", "10922 outputs", BuildVyrCmd, 10922},
+    };
     return cases;
 }
 
