@@ -3,6 +3,8 @@
 // A host session with the strategy test module FixStr loaded and opened on its table, and the
 // ways the tests drive it.
 
+#include "FixStr/StrControls.h"
+
 #include "host/Testing.h"
 
 #include <plat/ComboBox.h>
@@ -27,8 +29,6 @@ inline constexpr int32_t kClassChecked = static_cast<int32_t>(0x80000000u);
 // The class bits of the user lists the fixture's host answers.
 inline constexpr int32_t kSel = 0x1, kSxc = 0x2, kSyc = 0x4, kPil = 0x8, kPid = 0x10, kRme = 0x20,
                          kRxc = 0x40, kRyc = 0x80;
-inline constexpr uint32_t kReportTemplate = 1009;
-inline constexpr int kReportList = 1015;
 
 // The fixture's table body after its size word: the header, then four identifier pairs.
 inline std::vector<uint16_t> StrTable(std::vector<uint16_t> pairs = {0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF, 0,
@@ -128,12 +128,29 @@ protected:
 
     std::vector<std::string> ReportRows() const
     {
-        plat::Dialog* report = plat::FindOpenDialog(kReportTemplate);
-        auto* list = report ? report->Find<plat::ListView>(kReportList) : nullptr;
+        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
+        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
         std::vector<std::string> rows;
         for (int i = 0; list && i < list->GetItemCount(); ++i)
             rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
         return rows;
+    }
+
+    struct ComboView
+    {
+        std::vector<std::wstring> entries;
+        int selected = -1;
+        bool enabled = false;
+    };
+    static ComboView ViewCombo(plat::Dialog& dialog, int id)
+    {
+        ComboView view;
+        auto* combo = dialog.Find<plat::ComboBox>(id);
+        for (int i = 0; combo && i < combo->GetCount(); ++i)
+            view.entries.push_back(combo->GetLBText(i));
+        view.selected = combo ? combo->GetCurSel() : -1;
+        view.enabled = combo && combo->IsWindowEnabled();
+        return view;
     }
 
     host::Module* str = nullptr;

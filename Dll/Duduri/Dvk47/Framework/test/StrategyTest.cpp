@@ -35,7 +35,7 @@ protected:
     {
         Answer(
             plat::IDOK, [](plat::Dialog&, plat::DialogDriver& driver)
-            { ASSERT_TRUE(driver.PickComboText(1022, L"Input A")); });
+            { ASSERT_TRUE(driver.PickComboText(IDC_EDIT_VERTICAL, L"Input A")); });
     }
 
     void AddInputA() { AddVariable("IN_A", kInputA, kSel, "Input A"); }
@@ -91,7 +91,7 @@ TEST_F(Strategy, FailedLoadRefusesTheSaveOfItsObjectWithTheMajorError)
     EXPECT_THAT(host.log.All(), IsEmpty());
     EXPECT_FALSE(str->Save(9, "TAB_STR"));
     EXPECT_THAT(ReportRows(), IsSupersetOf({"CALIBSET MAJOR ERROR", "Strategy fixture aborted"}));
-    EXPECT_EQ(plat::FindOpenDialog(kReportTemplate)->GetWindowText(), L"Strategy fixture errors MACHINE");
+    EXPECT_EQ(plat::FindOpenDialog(IDD_REPORT)->GetWindowText(), L"Strategy fixture errors MACHINE");
 
     // A begin is refused with the same text, and the next good load clears the failure.
     Forget();

@@ -1,3 +1,5 @@
+#include "StrControls.h"
+
 #include "Framework/Host/HostAbi.h"
 #include "Framework/Protocol/CommonTexts.h"
 #include "Framework/Reports/ReportResources.h"
@@ -16,7 +18,7 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
          L"unknown\nAction canceled"},
         {17300, L"Strategy fixture errors"},
         {17400, L"Strategy fixture setting"},
-        {17700, L"NO DATA"},
+        {IDS_NO_DATA, L"NO DATA"},
     };
     AddCommonTexts(strings, {17000, L"calibration"});
     AddProtocolTexts(strings);
@@ -27,9 +29,13 @@ plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.strings = Strings();
-    bundle.dialogs.push_back(MapScaleTemplate({1012, 1022, 1023, 1033, 1035, 1074}));
-    bundle.dialogs.push_back(MapScaleTemplate({1010, 1071, 1067, 1075, 1068, 1073}));
-    bundle.dialogs.push_back(ReportTemplate(1009, 1000, 1015));
+    bundle.dialogs.push_back(
+        MapScaleTemplate({IDD_EDIT_INPUTS, IDC_EDIT_VERTICAL, IDC_EDIT_HORIZONTAL, IDC_EDIT_VERTICAL_LABEL,
+                          IDC_EDIT_HORIZONTAL_LABEL, IDC_EDIT_GROUP}));
+    bundle.dialogs.push_back(
+        MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
+                          IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
+    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -1,5 +1,7 @@
 #include "StrInstance.h"
 
+#include "StrControls.h"
+
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Strategy/TableMapDialog.h"
@@ -17,16 +19,19 @@ const std::vector<uint16_t> kHeader{2, 3, 5};
 StrategyForm Form()
 {
     StrategyForm form;
-    form.report = {1009, 1015};
+    form.report = {IDD_REPORT, IDC_REPORT_LIST};
+    form.userLists = USER_LIST_COUNT;
     form.texts.notReceived = 17016;
     return form;
 }
 
-const TableMapForm kEditForm{{1012, 1022, 1023, 17700}, kHeader, 4, 6};
+const TableMapForm kEditForm{
+    {IDD_EDIT_INPUTS, IDC_EDIT_VERTICAL, IDC_EDIT_HORIZONTAL, IDS_NO_DATA}, kHeader, 4, 6};
 // MAP_A: the vertical input is not the user's (its combo disabled); MAP_B: one combo, wide lists.
 const std::array<TableMapForm, 2> kMapForms{
-    TableMapForm{{1010, 0, 1067, 17700}, kHeader, std::nullopt, 8, 1071},
-    TableMapForm{{1010, 1071, 0, 17700}, kHeader, 10, std::nullopt, 0, true},
+    TableMapForm{
+        {IDD_MAP_INPUTS, 0, IDC_MAP_HORIZONTAL, IDS_NO_DATA}, kHeader, std::nullopt, 8, IDC_MAP_VERTICAL},
+    TableMapForm{{IDD_MAP_INPUTS, IDC_MAP_VERTICAL, 0, IDS_NO_DATA}, kHeader, 10, std::nullopt, 0, true},
 };
 
 } // namespace
