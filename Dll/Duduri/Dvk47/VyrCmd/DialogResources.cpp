@@ -7,6 +7,7 @@
 
 #include "Framework/Dialogs/PeakHoldForm.h"
 #include "Framework/Dialogs/PeakHoldResources.h"
+#include "Framework/Strategy/TableMapResources.h"
 
 #include "plat/Constants.h"
 #include "plat/Notifications.h"
@@ -69,21 +70,6 @@ plat::DialogTemplate RevCounterTemplate()
             }};
 }
 
-plat::DialogTemplate MapScaleInputsTemplate()
-{
-    return {IDD_MAP_SCALE_INPUTS,
-            L"",
-            {
-                {IDC_MAP_INPUTS_GROUP, ControlKind::GroupBox, 0, L"Map scale input data selection"},
-                DropList(IDC_VERTICAL_INPUT),
-                {IDC_VERTICAL_LABEL, ControlKind::Static, 0, L"Map vertical data"},
-                DropList(IDC_HORIZONTAL_INPUT),
-                {IDC_HORIZONTAL_LABEL, ControlKind::Static, 0, L"Map horizontal data"},
-                kOk,
-                kCancel,
-            }};
-}
-
 } // namespace
 
 void AddDialogTexts(StringTable& t)
@@ -137,7 +123,8 @@ void AddDialogTexts(StringTable& t)
 void AddDialogTemplates(std::vector<plat::DialogTemplate>& dialogs)
 {
     dialogs.push_back(RevCounterTemplate());
-    dialogs.push_back(MapScaleInputsTemplate());
+    dialogs.push_back(MapScaleTemplate({IDD_MAP_SCALE_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT,
+                                        IDC_VERTICAL_LABEL, IDC_HORIZONTAL_LABEL, IDC_MAP_INPUTS_GROUP}));
     dialogs.push_back(OutputConfigurationTemplate());
     dialogs.push_back(PeakHoldTemplate(CmdPeakHoldForm()));
 }

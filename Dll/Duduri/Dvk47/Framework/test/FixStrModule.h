@@ -5,6 +5,7 @@
 
 #include "FixStr/StrControls.h"
 
+#include "host/ControlViews.h"
 #include "host/Testing.h"
 
 #include <plat/ComboBox.h>
@@ -134,23 +135,6 @@ protected:
         for (int i = 0; list && i < list->GetItemCount(); ++i)
             rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
         return rows;
-    }
-
-    struct ComboView
-    {
-        std::vector<std::wstring> entries;
-        int selected = -1;
-        bool enabled = false;
-    };
-    static ComboView ViewCombo(plat::Dialog& dialog, int id)
-    {
-        ComboView view;
-        auto* combo = dialog.Find<plat::ComboBox>(id);
-        for (int i = 0; combo && i < combo->GetCount(); ++i)
-            view.entries.push_back(combo->GetLBText(i));
-        view.selected = combo ? combo->GetCurSel() : -1;
-        view.enabled = combo && combo->IsWindowEnabled();
-        return view;
     }
 
     host::Module* str = nullptr;

@@ -5,6 +5,8 @@
 
 #include "CmdFixture.h"
 
+#include <host/ControlViews.h>
+
 #include <plat/Button.h>
 #include <plat/ComboBox.h>
 #include <plat/DialogDriver.h>
@@ -16,26 +18,8 @@
 namespace vyrcmd::test
 {
 
-// What one dialog showed, captured while it was open.
-struct ComboView
-{
-    std::vector<std::wstring> entries;
-    int selected = -1;
-    bool enabled = false;
-};
-
-inline ComboView ViewCombo(plat::Dialog& dialog, int id)
-{
-    ComboView view;
-    auto* combo = dialog.Find<plat::ComboBox>(id);
-    if (!combo)
-        return view;
-    for (int i = 0; i < combo->GetCount(); ++i)
-        view.entries.push_back(combo->GetLBText(i));
-    view.selected = combo->GetCurSel();
-    view.enabled = combo->IsWindowEnabled();
-    return view;
-}
+using host::ComboView;
+using host::ViewCombo;
 
 inline std::wstring SelectedText(plat::Dialog& dialog, int id)
 {
