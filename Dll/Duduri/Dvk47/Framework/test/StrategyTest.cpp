@@ -210,6 +210,19 @@ TEST_F(Strategy, TableChangesDuringTheDialogAreCheckedOnceAtTheCancel)
     EXPECT_EQ(host.log.Codes(), std::vector<int32_t>{ACT_GET_CHANGED_FLAG});
 }
 
+TEST_F(Strategy, TheNotificationOfTheModulesOwnUpgradeIsSkippedOnce)
+{
+    host.calibset.At("TAB_STR").value = Sized16({2, 3, 5, 0, 0xFFFF, 0, 0xFFFF, 0, 0xFFFF});
+    str->Open(9, "TAB_STR");
+    EXPECT_EQ(Table(), Sized16(StrTable()));
+    EXPECT_EQ(host.log.Count(ACT_GET_CHANGED_FLAG), 0u);
+    EXPECT_EQ(Checks(), 1u);
+
+    Forget();
+    host.ChangeObject(9, "TAB_STR", Sized16(kWrongHeader));
+    EXPECT_EQ(Checks(), 1u);
+}
+
 TEST_F(Strategy, WatchedObjectChangesDuringTheDialogAreReadButNeverChecked)
 {
     Open();

@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr size_t TABLE_WORDS = 12;
+// The older layout, without MAP_B's pair.
+constexpr size_t OLD_TABLE_WORDS = 10;
 const std::vector<uint16_t> kHeader{2, 3, 5};
 
 StrategyForm Form()
@@ -45,8 +47,22 @@ bool CStrInstance::ReadConfiguration(const std::string& name)
     return ReadValueArray16(*this, name, table) && ReadValueInt(*this, "FIX_INPUTS", inputs_);
 }
 
+void CStrInstance::UpgradeTable()
+{
+    std::vector<uint16_t> upgraded = table;
+    upgraded.insert(upgraded.end(), {0, 0xFFFF});
+    upgraded[0] = static_cast<uint16_t>(upgraded.size() * 2);
+    if (WriteValueArray16(*this, tableName, upgraded))
+    {
+        table = upgraded;
+        state |= STATE_SKIP_ECHO;
+    }
+}
+
 void CStrInstance::CheckHomogeneity()
 {
+    if (table.size() == OLD_TABLE_WORDS)
+        UpgradeTable();
     std::vector<std::wstring> lines;
     if (GetVariableClassStrict(*this, tableName) != 0)
     {

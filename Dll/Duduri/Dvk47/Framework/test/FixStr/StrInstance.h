@@ -9,7 +9,8 @@
 // header 2, 3, 5, then the identifier pairs of the edited map's vertical and horizontal inputs
 // (words 4 and 6), of MAP_A's horizontal input (word 8) and of MAP_B's vertical input (word 10).
 // A table of class 0 is not checked; every check of another marks the table's error flag, so the
-// request log counts the checks. FIX_INPUTS is watched as an object of another module.
+// request log counts the checks. A table of the older 10-word layout is upgraded by the check, and
+// the notification of that write skipped. FIX_INPUTS is watched as an object of another module.
 class CStrInstance : public CStrategyInstance
 {
 public:
@@ -29,5 +30,6 @@ protected:
 
 private:
     static constexpr int WATCH_INPUTS = WATCH_MODULE;
+    void UpgradeTable();
     int32_t inputs_ = 0;
 };
