@@ -51,13 +51,11 @@ void Display(benchmark::State& state, const ModuleEntry* entry, const DisplayCal
         module.Open(kDocument, session.Prepare(*entry, entry->Largest()));
     Stopwatch watch;
     for (auto _ : state)
-    {
         if (call.withInstance)
             benchmark::DoNotOptimize(
                 module.Display(call.exportName, kDocument, call.item, call.value, call.flag));
         else
             benchmark::DoNotOptimize(module.Display(call.exportName, call.value, call.flag));
-    }
     const double ns = NsPerIteration(watch, state);
     state.counters["ns_per_call"] = ns;
     if (g_floorNs != kNoFigure)

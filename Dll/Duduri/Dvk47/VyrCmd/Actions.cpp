@@ -12,7 +12,6 @@
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Text/TextLoad.h"
 
-#include "plat/Constants.h"
 #include "plat/MainWindow.h"
 
 namespace vyrcmd
@@ -48,17 +47,12 @@ ActionOutcome Run(CCmdInstance& inst, EditDialog kind, Selector selector)
 {
     const std::wstring caption = Title(inst, kind) + L" " + GetMachineName(inst);
     Dialog dialog(plat::MainWindow(), inst, caption, selector, inst.OutputCount());
-    if (inst.RunModal(dialog) != plat::IDOK)
-        return ActionOutcome::Cancelled;
-    // A cancel that arrived while the dialog ran has ended the action already.
-    if (!(inst.state & STATE_ACTION_RUNNING))
-        return ActionOutcome::Accepted;
-    return WriteEditedOutputs(inst, dialog.Edited()) ? ActionOutcome::Accepted : ActionOutcome::Ended;
+    return inst.RunEditDialog(dialog, [&] { return WriteEditedOutputs(inst, dialog.Edited()); });
 }
 
 } // namespace
 
-ActionOutcome RunEditDialog(CCmdInstance& inst, EditDialog dialog)
+ActionOutcome OpenEditDialog(CCmdInstance& inst, EditDialog dialog)
 {
     const auto selector = static_cast<uint32_t>(inst.editedOutput);
     switch (dialog)

@@ -21,7 +21,7 @@ enum class EditDialog
 // Runs the dialog modally. Cancel leaves the end of the action to the protocol. OK writes the
 // edited command records that differ from the current ones, which the protocol then sends when a
 // machine is connected; after a failed write the action is over and nothing is sent.
-ActionOutcome RunEditDialog(CCmdInstance& inst, EditDialog dialog);
+ActionOutcome OpenEditDialog(CCmdInstance& inst, EditDialog dialog);
 
 // The write-back of an OK: each edited record is compared word by word with its output's current
 // record and written only when it differs; every written output is marked for transmission.

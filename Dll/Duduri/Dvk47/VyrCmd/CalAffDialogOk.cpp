@@ -29,7 +29,7 @@ void CZorCalAffDialog::OnOK()
             return;
         if (!ParameterAccepted())
         {
-            ShowMachineMessage(instance_, IDS_VALUE_EDITION_ERROR, plat::MB_OK | plat::MB_ICONERROR);
+            ShowMachineMessage(instance_, IDS_VALUE_EDITION_ERROR, MB_ERROR);
             GotoDlgCtrl(GetDlgItem(IDC_PARAMETER));
             return;
         }

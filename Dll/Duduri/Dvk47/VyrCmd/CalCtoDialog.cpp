@@ -5,6 +5,7 @@
 #include "DialogTexts.h"
 #include "ScaleInputWords.h"
 
+#include "Framework/Host/FailedRequest.h"
 #include "Framework/Protocol/MessageCaption.h"
 #include "Framework/Text/TextLoad.h"
 
@@ -56,7 +57,7 @@ bool CZorCalCtoDialog::OnInitDialog()
     if (TwinForbidsSetting())
     {
         plat::ShowMessageBox(plat::MainWindow(), caption_ + L"\n" + LoadTextW(IDS_REV_COUNTER_TWIN_PAIRED),
-                             MessageBoxCaption(), plat::MB_OK | plat::MB_ICONERROR);
+                             MessageBoxCaption(), MB_ERROR);
         EndDialog(plat::IDCANCEL);
         return true;
     }

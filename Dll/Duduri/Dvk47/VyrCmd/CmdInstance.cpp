@@ -54,7 +54,10 @@ int32_t FindOutputById(const std::vector<int32_t>& ids, int32_t id)
 
 } // namespace
 
-CCmdInstance::CCmdInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app) {}
+CCmdInstance::CCmdInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app)
+{
+    WatchObjects();
+}
 
 CCmdInstance::~CCmdInstance()
 {

@@ -34,6 +34,19 @@ enum CmdAction : int
     ACTION_CLAMP = 2,
 };
 
+// The change notifications the module follows, by the export they come from.
+enum CmdWatch : int
+{
+    WATCH_CONFIG_TABLE,
+    WATCH_FLYWHEEL,
+    WATCH_INPUTS_TABLE,
+    WATCH_BANK_VALUE,
+    WATCH_MPC_MAP,
+    WATCH_MPD_MAP,
+    WATCH_MPC_STATE,
+    WATCH_MPD_STATE,
+};
+
 // A second command map that the ECU also reads under a fixed name: the output whose map it is, and
 // the fixed name the module keeps in step with it.
 struct MapMirror
@@ -52,19 +65,8 @@ public:
     CCmdInstance(int32_t index, CModuleApp& app);
     ~CCmdInstance() override;
 
-    // Change notifications and the other instance exports.
-    void ConfigTableChanged(const std::string& name);
-    void FlywheelChanged(const std::string& name);
-    void InputsTableChanged(const std::string& name);
-    void BankValueChanged(const std::string& name);
-    void MpcMapChanged(const std::string& name) { MirroredMapChanged(mpc, name); }
-    void MpdMapChanged(const std::string& name) { MirroredMapChanged(mpd, name); }
-    void MpcStateChanged(const std::string& name) { CopyMirroredState(mpc, name); }
-    void MpdStateChanged(const std::string& name) { CopyMirroredState(mpd, name); }
+    // The connection export: the rule items waiting for a machine go to it.
     void Connected(const std::string& name);
-    void BeginEditAction(const std::string& name) { BeginAction(name, ACTION_EDIT); }
-    void BeginRevCounterAction(const std::string& name) { BeginAction(name, ACTION_REV_COUNTER); }
-    void BeginClampAction(const std::string& name) { BeginAction(name, ACTION_CLAMP); }
 
     // Display texts of an output's first command map cells and of its first command value.
     std::string MapCellText(uint32_t item, int32_t value, int32_t flag);
@@ -158,6 +160,8 @@ protected:
     bool FinalVerdict() override { return SaveCheck(); }
     void FreeTables() override;
     ActionOutcome RunAction(int kind) override;
+    // A change's recompute waits while an edit is pending.
+    bool CheckHeld() const override { return EditInProgress(); }
 
     std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots) override;
     uint32_t ActionBits() const override { return CConfigInstance::ActionBits() | STATE_EDIT_IN_PROGRESS; }
@@ -175,8 +179,8 @@ private:
     // Every output has a check result (of at least 0, or passed).
     bool AllOutputsRead(bool mustPass) const;
     bool InputsTableUsable();
-    // A change notification's recompute waits while an edit is pending.
-    void RecomputeOrDefer();
+    void WatchObjects();
+    void ReapplyRuleItems();
 
     bool CheckOutput(size_t output, vyrcmd::OutputSummary& summary);
     bool TwinAllows(size_t output) const;
@@ -212,8 +216,9 @@ private:
     void ShowOutputRefusal(size_t output, uint32_t messageId);
     void ClampMapCells(size_t output, const std::string& map);
 
-    void MirroredMapChanged(MapMirror& mirror, const std::string& name);
-    void CopyMirroredState(MapMirror& mirror, const std::string& name);
+    bool WatchesMirror(const MapMirror& mirror, const std::string& name) const;
+    bool CopyMirroredMap(MapMirror& mirror, const std::string& name);
+    bool CopyMirroredState(const MapMirror& mirror, const std::string& name);
     bool ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map);
     const std::string& LinkedMapName(const MapMirror& mirror) const;
 };

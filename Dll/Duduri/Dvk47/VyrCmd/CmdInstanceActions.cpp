@@ -21,7 +21,6 @@ using namespace vyrcmd;
 namespace
 {
 
-constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
 constexpr int32_t SECOND_PAIR = 0x10000;
 constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
 
@@ -68,7 +67,7 @@ ActionOutcome CCmdInstance::RunEditAction()
     state |= STATE_EDIT_IN_PROGRESS;
     if (!OutputsReadyForEdit())
         return ActionOutcome::Ended;
-    return RunEditDialog(*this, dialog);
+    return OpenEditDialog(*this, dialog);
 }
 
 bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialog)
@@ -156,7 +155,7 @@ ActionOutcome CCmdInstance::RunRevCounterAction()
     state |= STATE_EDIT_IN_PROGRESS;
     if (!OutputsReadyForEdit())
         return ActionOutcome::Ended;
-    return RunEditDialog(*this, EditDialog::RevCounter);
+    return OpenEditDialog(*this, EditDialog::RevCounter);
 }
 
 ActionOutcome CCmdInstance::RunClampAction()

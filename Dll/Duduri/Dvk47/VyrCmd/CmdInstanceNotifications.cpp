@@ -7,54 +7,68 @@
 namespace
 {
 
-// The rule items follow the inputs table and the bank value; only a machine is sent them.
-void ReapplyRuleItems(CCmdInstance& inst)
+bool AnyObject(const std::string&)
 {
-    inst.ApplyRuleItems();
-    if (inst.IsMachine())
-        inst.SendRuleItems();
+    return true;
 }
 
 } // namespace
 
-void CCmdInstance::RecomputeOrDefer()
+// The change notifications, as rows on the framework's change protocol: a command record is read
+// again and checked; the flywheel is read whatever its changed flag says; the inputs table and
+// the bank value bear on the rule items only; the mirrored maps and their state flags are copied
+// to their twin map.
+void CCmdInstance::WatchObjects()
 {
-    if (EditInProgress())
-        state |= STATE_RECHECK_PENDING;
-    else
-        Recompute();
+    Watch({WATCH_CONFIG_TABLE, [this](const std::string& name) { return FindOutputByTable(name) >= 0; },
+           [this](const std::string& name)
+           { return ReadCommandRecord(static_cast<size_t>(FindOutputByTable(name))); }});
+    Watch({WATCH_FLYWHEEL, AnyObject,
+           [this](const std::string&)
+           {
+               ReadFlywheelTable();
+               return true;
+           },
+           0, false});
+    Watch({WATCH_INPUTS_TABLE, [this](const std::string& name) { return name == inputsTableName; },
+           [this](const std::string&)
+           {
+               if (!ReadInputsTable())
+                   return false;
+               ReapplyRuleItems();
+               return true;
+           },
+           0, true, false});
+    Watch({WATCH_BANK_VALUE, [this](const std::string& name) { return name == bankValueName; },
+           [this](const std::string&)
+           {
+               if (!ReadBankValue())
+                   return false;
+               ReapplyRuleItems();
+               return true;
+           },
+           0, true, false});
+    for (MapMirror* mirror : {&mpc, &mpd})
+    {
+        const bool isMpc = mirror == &mpc;
+        Watch({isMpc ? WATCH_MPC_MAP : WATCH_MPD_MAP,
+               [this, mirror](const std::string& name) { return WatchesMirror(*mirror, name); },
+               [this, mirror](const std::string& name) { return CopyMirroredMap(*mirror, name); },
+               mirror->echoBit, true, false});
+        Watch({isMpc ? WATCH_MPC_STATE : WATCH_MPD_STATE,
+               [this, mirror](const std::string& name)
+               { return name == LinkedMapName(*mirror) && !name.empty(); },
+               [this, mirror](const std::string& name) { return CopyMirroredState(*mirror, name); }, 0, false,
+               false});
+    }
 }
 
-void CCmdInstance::ConfigTableChanged(const std::string& name)
+// The rule items follow the inputs table and the bank value; only a machine is sent them.
+void CCmdInstance::ReapplyRuleItems()
 {
-    if (!(state & STATE_LOADED))
-        return;
-    const int32_t output = FindOutputByTable(name);
-    if (output < 0 || !HasChanged(*this, name) || !ReadCommandRecord(static_cast<size_t>(output)))
-        return;
-    RecomputeOrDefer();
-}
-
-void CCmdInstance::FlywheelChanged(const std::string&)
-{
-    if (!(state & STATE_LOADED))
-        return;
-    ReadFlywheelTable();
-    RecomputeOrDefer();
-}
-
-void CCmdInstance::InputsTableChanged(const std::string& name)
-{
-    if (!(state & STATE_LOADED) || name != inputsTableName || !HasChanged(*this, name) || !ReadInputsTable())
-        return;
-    ReapplyRuleItems(*this);
-}
-
-void CCmdInstance::BankValueChanged(const std::string& name)
-{
-    if (!(state & STATE_LOADED) || name != bankValueName || !HasChanged(*this, name) || !ReadBankValue())
-        return;
-    ReapplyRuleItems(*this);
+    ApplyRuleItems();
+    if (IsMachine())
+        SendRuleItems();
 }
 
 void CCmdInstance::Connected(const std::string&)
@@ -77,38 +91,30 @@ bool CCmdInstance::ReadMirrorableMap(const std::string& name, std::vector<uint16
     return ReadValueArray16(*this, name, map) && CheckMapTable(map);
 }
 
-// The output's map and the fixed-name map are kept equal whichever of them changes; the
-// notification of the module's own write is ignored once.
-void CCmdInstance::MirroredMapChanged(MapMirror& mirror, const std::string& name)
+// A mirror follows its fixed-name map and the output's map it is linked to.
+bool CCmdInstance::WatchesMirror(const MapMirror& mirror, const std::string& name) const
 {
-    if (!(state & STATE_LOADED))
-        return;
-    if (state & mirror.echoBit)
-    {
-        state &= ~mirror.echoBit;
-        return;
-    }
-    const std::string linked = LinkedMapName(mirror);
-    if (linked.empty())
-        return;
-    std::vector<uint16_t> map;
-    if (name != mirror.mapName)
-    {
-        if (name == linked && HasChanged(*this, name) && ReadMirrorableMap(name, map))
-            WriteMirror(mirror, mirror.mapName, map);
-        return;
-    }
-    if (HasChanged(*this, name) && ReadMirrorableMap(name, map) && WriteMirror(mirror, linked, map) &&
-        IsMachine())
-        TransmitVariable(*this, linked);
+    const std::string& linked = LinkedMapName(mirror);
+    return !linked.empty() && (name == mirror.mapName || name == linked);
 }
 
-void CCmdInstance::CopyMirroredState(MapMirror& mirror, const std::string& name)
+// The output's map and the fixed-name map are kept equal whichever of them changes; a change of
+// the fixed-name map goes on to the machine.
+bool CCmdInstance::CopyMirroredMap(MapMirror& mirror, const std::string& name)
 {
-    if (!(state & STATE_LOADED))
-        return;
-    const std::string& linked = LinkedMapName(mirror);
+    const std::string linked = LinkedMapName(mirror);
+    std::vector<uint16_t> map;
+    if (!ReadMirrorableMap(name, map))
+        return false;
+    if (name != mirror.mapName)
+        return WriteMirror(mirror, mirror.mapName, map);
+    if (WriteMirror(mirror, linked, map) && IsMachine())
+        TransmitVariable(*this, linked);
+    return true;
+}
+
+bool CCmdInstance::CopyMirroredState(const MapMirror& mirror, const std::string& name)
+{
     int32_t stateFlag = 0;
-    if (!linked.empty() && name == linked && GetStateFlag(*this, name, stateFlag))
-        SetStateFlag(*this, mirror.mapName, stateFlag);
+    return GetStateFlag(*this, name, stateFlag) && SetStateFlag(*this, mirror.mapName, stateFlag);
 }

@@ -30,7 +30,7 @@ uint32_t FailedRequestTextId(const CModuleInstance& inst, int32_t code)
 
 void ReportFailedRequest(CModuleInstance& inst, int32_t code)
 {
-    ShowMachineMessage(inst, FailedRequestTextId(inst, code), plat::MB_OK | plat::MB_ICONERROR);
+    ShowMachineMessage(inst, FailedRequestTextId(inst, code), MB_ERROR);
 }
 
 void EndAction(CModuleInstance& inst)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plat/Constants.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,9 @@ void ReportFailedRequest(CModuleInstance& inst, int32_t code);
 void EndAction(CModuleInstance& inst);
 // The same for an action that never started: the name given to the refused export.
 void EndAction(CModuleInstance& inst, const std::string& name);
+
+// The style of an error message: the OK button and the error icon.
+inline constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
 
 // A message box whose text is the machine name, a line break and `text`; returns the button.
 int ShowMachineMessage(CModuleInstance& inst, const std::wstring& text, uint32_t style);

@@ -62,7 +62,7 @@ bool CheckConnection(CModuleInstance& inst)
     int32_t state = -1;
     if (GetConnectionState(inst, state) && state != -1)
         return true;
-    ShowMachineMessage(inst, IDS_CONNECTION_OFF, plat::MB_OK | plat::MB_ICONERROR);
+    ShowMachineMessage(inst, IDS_CONNECTION_OFF, MB_ERROR);
     EndAction(inst);
     return false;
 }

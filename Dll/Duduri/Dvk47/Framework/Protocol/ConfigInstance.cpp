@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr uint32_t MB_ERROR = plat::MB_OK | plat::MB_ICONERROR;
-
 template <class T>
 void Remove(std::vector<T>& items, const T& item)
 {
@@ -93,9 +91,12 @@ void CConfigInstance::ObjectChanged(const std::string& name, int family)
 {
     if (!(state & STATE_LOADED) || !IsWatched(name, family) || TakeEcho(name, family))
         return;
-    if (!HasChanged(*this, name) || !ReadObject(name, family))
+    const ObjectWatch* row = FindWatch(name, family);
+    if ((!row || row->askChanged) && !HasChanged(*this, name))
         return;
-    if (!actionInProgress)
+    if (!ReadObject(name, family) || (row && !row->check))
+        return;
+    if (!CheckHeld())
         Check();
     else if (DefersCheck(name, family))
         state |= STATE_RECHECK_PENDING;
@@ -190,6 +191,15 @@ int CConfigInstance::RunModal(plat::Dialog& dialog)
     return result;
 }
 
+ActionOutcome CConfigInstance::RunEditDialog(plat::Dialog& dialog, const std::function<bool()>& writeBack)
+{
+    if (RunModal(dialog) != plat::IDOK)
+        return ActionOutcome::Cancelled;
+    if (!(state & RunningBits()))
+        return ActionOutcome::Accepted;
+    return writeBack() ? ActionOutcome::Accepted : ActionOutcome::Ended;
+}
+
 void CConfigInstance::MarkWritten(const std::string& object)
 {
     if (std::find(written_.begin(), written_.end(), object) == written_.end())
@@ -201,25 +211,37 @@ bool CConfigInstance::FinalVerdict()
     return checkResult != CHECK_FORMAT_UNKNOWN && checkResult != CHECK_ERRORS;
 }
 
+void CConfigInstance::Watch(ObjectWatch row)
+{
+    watches_.push_back(std::move(row));
+}
+
+const ObjectWatch* CConfigInstance::FindWatch(const std::string& name, int family) const
+{
+    for (const ObjectWatch& row : watches_)
+        if (row.family == family && row.watches(name))
+            return &row;
+    return nullptr;
+}
+
 bool CConfigInstance::IsWatched(const std::string& name, int family)
 {
-    (void)name;
-    (void)family;
-    return false;
+    return FindWatch(name, family) != nullptr;
 }
 
 bool CConfigInstance::TakeEcho(const std::string& name, int family)
 {
-    (void)name;
-    (void)family;
-    return false;
+    const ObjectWatch* row = FindWatch(name, family);
+    if (!row || !(state & row->echoBit))
+        return false;
+    state &= ~row->echoBit;
+    return true;
 }
 
 bool CConfigInstance::ReadObject(const std::string& name, int family)
 {
-    (void)name;
-    (void)family;
-    return false;
+    const ObjectWatch* row = FindWatch(name, family);
+    return row && row->read(name);
 }
 
 bool CConfigInstance::DefersCheck(const std::string& name, int family)

@@ -4,6 +4,7 @@
 #include "Framework/Reports/ReportBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,24 @@ enum class ActionOutcome
     Ended,     // the module ended the action itself (EndAction sent)
 };
 
+// One row of a module's watch table: the change notifications of one family (the export they come
+// from) that the module follows, and what each does.
+struct ObjectWatch
+{
+    int family = 0;
+    // Whether the row follows that object.
+    std::function<bool(const std::string& name)> watches;
+    // Reads the object again (and takes it into account); false when that failed.
+    std::function<bool(const std::string& name)> read;
+    // The state bit the module sets before writing a watched object itself: the notification of
+    // that write is its echo, dropped once. 0: the module never writes these objects.
+    uint32_t echoBit = 0;
+    // Whether the host's changed flag of the object is asked first (an unchanged object is not read).
+    bool askChanged = true;
+    // Whether a read that succeeded checks the configuration again (or defers it, DefersCheck).
+    bool check = true;
+};
+
 // The record of a module that keeps a configuration of its own, with the action protocol every
 // such module follows for one Calibset document. The exports call the protocol steps; the module
 // fills in what is its own through the hooks below.
@@ -60,6 +79,10 @@ public:
 
     // Runs a dialog modally; while it runs, a cancel of the action ends it with IDCANCEL.
     int RunModal(plat::Dialog& dialog);
+    // Runs an edit dialog modally: Cancel cancels; OK runs `writeBack` (which marks what it wrote,
+    // MarkWritten, and ends the action itself when a write failed: then false) unless a cancel of
+    // the action arrived while the dialog ran, which has ended the action and leaves nothing to write.
+    ActionOutcome RunEditDialog(plat::Dialog& dialog, const std::function<bool()>& writeBack);
     // The OK handler wrote this object: once the action is accepted it goes to the machine.
     void MarkWritten(const std::string& object);
 
@@ -83,12 +106,18 @@ protected:
 
     // Change notifications: whether the module watches `name`; whether the notification is the
     // echo of the module's own write (the module clears its echo bit); reading the object again.
+    // By default they follow the rows given to Watch.
     virtual bool IsWatched(const std::string& name, int family);
     virtual bool TakeEcho(const std::string& name, int family);
     virtual bool ReadObject(const std::string& name, int family);
     // Whether a change that arrives while an action runs is checked at the cancel export (true)
     // or, having been read, not checked at all (false).
     virtual bool DefersCheck(const std::string& name, int family);
+    // Whether a change's check must wait now (by default while an action runs); DefersCheck then
+    // says whether it waits for the cancel export.
+    virtual bool CheckHeld() const { return actionInProgress != 0; }
+    // Adds a row to the watch table.
+    void Watch(ObjectWatch row);
 
     // Begin, once accepted and before the data are tested: whether the action names something the
     // module works on; false ends the action.
@@ -124,6 +153,7 @@ protected:
     int Message(uint32_t textId, uint32_t style);
 
 private:
+    const ObjectWatch* FindWatch(const std::string& name, int family) const;
     bool BeginRefused(const std::string& name);
     bool DataNotReady(int kind);
     void TransmitWritten();
@@ -132,6 +162,7 @@ private:
     void FinishTransmissions();
 
     ProtocolTexts texts_;
+    std::vector<ObjectWatch> watches_;
     std::vector<plat::Dialog*> openDialogs_;
     // Objects written by the accepted action, then those still on their way to the machine.
     std::vector<std::string> written_;

@@ -67,6 +67,18 @@ void ActionExport(uint32_t index, const char* name, void (*operation)(Instance&,
         operation(*inst, ObjectName(name));
 }
 
+// The same with the module's number for the export besides the name: the family of a change
+// notification, the kind of a begin export.
+//   ActionExport<CCmdInstance>(index, name, &CCmdInstance::ObjectChanged, WATCH_FLYWHEEL)
+template <class Instance, class Base>
+void ActionExport(uint32_t index, const char* name, void (Base::*operation)(const std::string&, int),
+                  int number)
+{
+    ExportScope scope;
+    if (Instance* inst = ExportInstance<Instance>(scope, index))
+        (inst->*operation)(ObjectName(name), number);
+}
+
 // A begin export that creates its instance on demand (the modules without open export): an index
 // above 1023 has no instance to begin on, and the action is ended at once like any failed creation.
 template <class Instance>
@@ -108,6 +120,18 @@ char* DisplayExport(uint32_t index, uint32_t item, int32_t value, int32_t flag,
     if (!inst)
         return DisplayText(DISPLAY_BLANK);
     return DisplayText((inst->*format)(item, value, flag));
+}
+
+// A display export whose text depends on the instance's state but not on the item:
+//   DisplayExport<CCmdInstance>(index, item, value, flag, &IntakeDutyText)
+template <class Instance>
+char* DisplayExport(uint32_t index, uint32_t item, int32_t value, int32_t flag,
+                    std::string (*format)(const Instance& inst, int32_t value, int32_t flag))
+{
+    (void)item;
+    ExportScope scope;
+    const Instance* inst = ExportInstance<Instance>(scope, index);
+    return DisplayText(inst ? format(*inst, value, flag) : DISPLAY_BLANK);
 }
 
 // A display export without instance.
