@@ -23,10 +23,10 @@ const std::vector<ModuleEntry>& ModuleTable()
     static const std::vector<ModuleEntry> table = {
         {
             .library = "VyrCmd",
-            // Output 3 is a PWM command (map 0x3003, value 0x4003), output 1 an ON/OFF one.
-            .displays = {{"VALAUXCMD", 0x3003, 0x4000, 0},
-                         {"VALAUXCMD", 0x3001, 1, 0},
-                         {"VARAUXCMD", 0x4003, 0x2000, 0},
+            // Output 3 is a PWM command (map 0x30003, value 0x40003), output 1 an ON/OFF one.
+            .displays = {{"VALAUXCMD", 0x30003, 0x4000, 0},
+                         {"VALAUXCMD", 0x30001, 1, 0},
+                         {"VARAUXCMD", 0x40003, 0x2000, 0},
                          Selector("CAMRCMCMD", 0x6000),
                          Selector("CEMRCMCMD", 0x9000),
                          Selector("CA0RCOCMD", 0x3000),
@@ -52,8 +52,8 @@ const std::vector<ModuleEntry>& ModuleTable()
 const std::vector<OpenCase>& ExtraOpenCases()
 {
     static const std::vector<OpenCase> cases = {
-        // The most outputs VyrCmd accepts: one report slot each, so the report must stay linear.
-        {"VyrCmd", "10922 outputs", BuildVyrCmd, 10922},
+        // The most outputs VyrCmd accepts, each faulty: the report's cost must stay linear in its rows.
+        {"VyrCmd", "10922 outputs reported", BuildVyrCmdReported, 10922},
     };
     return cases;
 }

@@ -10,5 +10,7 @@ namespace bench
 // `outputs` auxiliary outputs, a realistic mix of PWM and ON/OFF commands with their maps and
 // values, the flywheel table and every user list; the check finds no fault.
 std::string BuildVyrCmd(host::Calibset& set, int outputs);
+// Every output faulty, each in a report slot of its own.
+std::string BuildVyrCmdReported(host::Calibset& set, int outputs);
 
 } // namespace bench

@@ -10,7 +10,8 @@ namespace
 
 constexpr int32_t kConfigId = 0x100, kSummaryId = 0x101, kInputsId = 0x102, kBankId = 0x103;
 constexpr int32_t kFlywheelId = 0x104;
-constexpr int32_t kRecordId = 0x1000, kDescriptionId = 0x2000, kMapId = 0x3000, kValueId = 0x4000;
+// Apart by 0x10000, so that the identifiers of the most outputs VyrCmd accepts never meet.
+constexpr int32_t kRecordId = 0x10000, kDescriptionId = 0x20000, kMapId = 0x30000, kValueId = 0x40000;
 constexpr uint32_t kNoTwin = 0xFFFF;
 // The codes an output without twin may take.
 constexpr std::array<uint32_t, 8> kAllowed{0x7, 0, 0x01FFE3FF, 0, 0x3, 0, 0x1, 0};
@@ -87,6 +88,17 @@ std::string BuildVyrCmd(host::Calibset& set, int outputs)
     flywheel[13] = 1;
     set.Add(host::Object::Of("TAB_CNFVLM", kFlywheelId, flywheel));
     return "TAB_CNFCMD";
+}
+
+// The same outputs, each with a record of the wrong structure, so that the check reports every one
+// of them in a slot of its own.
+std::string BuildVyrCmdReported(host::Calibset& set, int outputs)
+{
+    const std::string object = BuildVyrCmd(set, outputs);
+    for (host::Object& record : set.objects)
+        if (record.name.rfind("TAB_CMD_", 0) == 0)
+            std::get<std::vector<uint16_t>>(record.value)[1] = 5;
+    return object;
 }
 
 } // namespace bench
