@@ -35,7 +35,8 @@ void ReportFailedRequest(CModuleInstance& inst, int32_t code)
 
 void EndAction(CModuleInstance& inst)
 {
-    EndAction(inst, inst.actionName);
+    if (inst.ClaimActionEnd())
+        EndAction(inst, inst.actionName);
 }
 
 void EndAction(CModuleInstance& inst, const std::string& name)
@@ -47,6 +48,9 @@ void EndAction(CModuleInstance& inst, const std::string& name)
 
 int ShowMachineMessage(CModuleInstance& inst, const std::wstring& text, uint32_t style)
 {
+    // A muted slot is closing: nothing of it is shown any more.
+    if (inst.app && inst.app->Muted(static_cast<uint32_t>(inst.index)))
+        return plat::IDCANCEL;
     const std::wstring message = GetMachineName(inst) + L"\n" + text;
     return plat::ShowMessageBox(plat::MainWindow(), message, MessageBoxCaption(), style);
 }

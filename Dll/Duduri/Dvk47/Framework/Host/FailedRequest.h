@@ -26,7 +26,8 @@ uint32_t FailedRequestTextId(const CModuleInstance& inst, int32_t code);
 // Shows the machine name and the text of the failed request's code, with the error icon.
 void ReportFailedRequest(CModuleInstance& inst, int32_t code);
 
-// Tells the host that the action begun under the instance's actionName is over. Never reported.
+// Tells the host that the action begun under the instance's actionName is over, once per action
+// (CModuleInstance::ClaimActionEnd). Never reported.
 void EndAction(CModuleInstance& inst);
 // The same for an action that never started: the name given to the refused export.
 void EndAction(CModuleInstance& inst, const std::string& name);

@@ -6,10 +6,23 @@
 
 #include <cstring>
 
+namespace
+{
+
+// What the host still waits for from a muted slot: the end of its action and a save's verdict.
+bool AnswersTheHost(RequestCode code)
+{
+    return code == ACT_END_ACTION || code == ACT_SET_SAVE_STATUS;
+}
+
+} // namespace
+
 int32_t CallHost(const CModuleApp* app, int32_t index, RequestCode code, const std::string& name,
                  HostBuffer& buffer)
 {
     if (!app || !app->actionDll)
+        return HOST_ERR_INTERNAL;
+    if (app->Muted(static_cast<uint32_t>(index)) && !AnswersTheHost(code))
         return HOST_ERR_INTERNAL;
     return app->actionDll(index, code, name.c_str(), &buffer);
 }

@@ -12,7 +12,8 @@
 class CModuleApp;
 
 // One ACTIONDLL call. A library whose host offers no ACTIONDLL answers HOST_ERR_INTERNAL itself
-// instead of calling through a null pointer.
+// instead of calling through a null pointer; so does a muted slot (ModuleApp.h) for everything
+// but the end of an action and a save's verdict.
 int32_t CallHost(const CModuleApp* app, int32_t index, RequestCode code, const std::string& name,
                  HostBuffer& buffer);
 

@@ -3,6 +3,7 @@
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/InstanceRequests.h"
 #include "Framework/Host/ValueRequests.h"
+#include "Framework/Protocol/ModuleApp.h"
 #include "Framework/Reports/ReportOps.h"
 #include "Framework/Text/TextLoad.h"
 
@@ -23,6 +24,18 @@ void Remove(std::vector<T>& items, const T& item)
 
 } // namespace
 
+class CConfigInstance::ConfigurationWork
+{
+public:
+    explicit ConfigurationWork(CConfigInstance& inst) : inst_(inst) { ++inst_.configurationWork_; }
+    ~ConfigurationWork() { --inst_.configurationWork_; }
+    ConfigurationWork(const ConfigurationWork&) = delete;
+    ConfigurationWork& operator=(const ConfigurationWork&) = delete;
+
+private:
+    CConfigInstance& inst_;
+};
+
 CConfigInstance::CConfigInstance(int32_t index, CModuleApp& app, const ProtocolTexts& texts)
     : CModuleInstance(index, app), texts_(texts)
 {
@@ -30,19 +43,36 @@ CConfigInstance::CConfigInstance(int32_t index, CModuleApp& app, const ProtocolT
 
 void CConfigInstance::RunSet(const std::string& name)
 {
+    if (Reentered())
+    {
+        RecordOpen(name);
+        return;
+    }
     if (state & (STATE_LOADED | STATE_BUSY))
         return;
+    const ConfigurationWork work(*this);
     // An action still running from before a close keeps its bits: only its cancel clears them.
     state = (state & ActionBits()) | STATE_BUSY;
     runName = name;
+    opening_ = true;
     ReadUserValues();
-    if (LoadConfiguration())
+    const bool loaded = !Closing() && LoadConfiguration();
+    if (Closing())
+    {
+        AbandonOpen();
+        return;
+    }
+    if (loaded)
     {
         state = (state & ActionBits()) | STATE_LOADED;
         MakeReport(ReportCaption(), true);
         Check();
+        opening_ = false;
+        if (Closing())
+            AbandonOpen();
         return;
     }
+    opening_ = false;
     state = (state & ActionBits()) | STATE_LOAD_FAILED | STATE_BUSY;
     Message(texts_.majorError, MB_ERROR);
     EndAction(*this, name);
@@ -51,8 +81,14 @@ void CConfigInstance::RunSet(const std::string& name)
 
 void CConfigInstance::CloseSet(const std::string& name)
 {
-    if (name != runName || !(state & STATE_LOADED))
+    if (name != runName || !(state & STATE_LOADED || opening_))
         return;
+    if (Reentered())
+    {
+        RecordClose(name);
+        return;
+    }
+    const ConfigurationWork work(*this);
     state = (state & ~STATE_LOADED) | STATE_BUSY;
     if (!(state & STATE_LOAD_FAILED) && !FinalVerdict())
         state |= STATE_LOAD_FAILED;
@@ -65,9 +101,20 @@ void CConfigInstance::SaveSet(const std::string& name)
 {
     if (name != runName)
         return;
+    // A configuration being opened, read, checked or closed has no verdict yet.
+    if (Closing() || configurationWork_)
+    {
+        RefuseSave(*this);
+        return;
+    }
     if (state & STATE_LOADED)
     {
-        const bool valid = FinalVerdict();
+        const bool valid = Judge();
+        if (Closing())
+        {
+            RefuseSave(*this);
+            return;
+        }
         ShowReportIfNotEmpty();
         if (!valid)
             RefuseSave(*this);
@@ -89,12 +136,18 @@ void CConfigInstance::SaveSet(const std::string& name)
 
 void CConfigInstance::ObjectChanged(const std::string& name, int family)
 {
+    if (Reentered())
+    {
+        Later([name, family](CConfigInstance& inst) { inst.ObjectChanged(name, family); });
+        return;
+    }
     if (!(state & STATE_LOADED) || !IsWatched(name, family) || TakeEcho(name, family))
         return;
+    const ConfigurationWork work(*this);
     const ObjectWatch* row = FindWatch(name, family);
     if ((!row || row->askChanged) && !HasChanged(*this, name))
         return;
-    if (!ReadObject(name, family) || (row && !row->check))
+    if (Closing() || !ReadObject(name, family) || Closing() || (row && !row->check))
         return;
     if (!CheckHeld())
         Check();
@@ -104,12 +157,19 @@ void CConfigInstance::ObjectChanged(const std::string& name, int family)
 
 void CConfigInstance::BeginAction(const std::string& name, int kind)
 {
+    if (Reentered())
+    {
+        Later([name, kind](CConfigInstance& inst) { inst.BeginAction(name, kind); });
+        return;
+    }
     if (BeginRefused(name))
         return;
     state |= RunningBit(kind);
     actionName = name;
     written_.clear();
     transmitting_.clear();
+    const uint32_t action = ++actionGeneration_;
+    actionEnded_ = false;
     if (!FindActionTarget(kind))
     {
         EndAction(*this);
@@ -118,7 +178,15 @@ void CConfigInstance::BeginAction(const std::string& name, int kind)
     actionInProgress = 1;
     if (DataNotReady(kind))
         return;
-    switch (RunAction(kind))
+    const ActionOutcome outcome = RunAction(kind);
+    if (action != actionGeneration_)
+        return;
+    if (Closing())
+    {
+        EndAction(*this);
+        return;
+    }
+    switch (outcome)
     {
     case ActionOutcome::Cancelled:
         EndAction(*this);
@@ -137,18 +205,15 @@ void CConfigInstance::CancelAction(const std::string& name)
 {
     if (!(state & RunningBits()) || name != actionName)
         return;
-    const std::vector<plat::Dialog*> open = openDialogs_;
-    for (plat::Dialog* dialog : open)
-        dialog->EndDialog(plat::IDCANCEL);
-    while (state & STATE_RECHECK_PENDING)
-    {
-        state &= ~STATE_RECHECK_PENDING;
-        Check();
-    }
-    state &= ~ActionBits();
+    EndDialogs();
+    state &= ~(ActionBits() & ~STATE_RECHECK_PENDING);
     actionInProgress = 0;
     written_.clear();
     transmitting_.clear();
+    if (Reentered())
+        Later([](CConfigInstance& inst) { inst.RunOwedChecks(); });
+    else
+        RunOwedChecks();
 }
 
 void CConfigInstance::EndOfTransmission(const std::string& name)
@@ -185,6 +250,8 @@ void CConfigInstance::TransmissionError(const std::string& name)
 
 int CConfigInstance::RunModal(plat::Dialog& dialog)
 {
+    if (Closing())
+        return plat::IDCANCEL;
     openDialogs_.push_back(&dialog);
     const int result = dialog.DoModal();
     Remove(openDialogs_, &dialog);
@@ -289,6 +356,102 @@ int CConfigInstance::Message(uint32_t textId, uint32_t style)
     return ShowMachineMessage(*this, textId, style);
 }
 
+bool CConfigInstance::Reentered() const
+{
+    return app->Reentered(static_cast<uint32_t>(index));
+}
+
+bool CConfigInstance::Closing() const
+{
+    return app->Muted(static_cast<uint32_t>(index));
+}
+
+bool CConfigInstance::ClaimActionEnd()
+{
+    if (actionEnded_)
+        return false;
+    actionEnded_ = true;
+    return true;
+}
+
+// The step runs on whatever instance holds the slot when it is carried out.
+void CConfigInstance::Later(std::function<void(CConfigInstance&)> step)
+{
+    CModuleApp* owner = app;
+    const auto slot = static_cast<uint32_t>(index);
+    owner->RecordStep(slot,
+                      [owner, slot, step = std::move(step)]
+                      {
+                          if (auto* inst = dynamic_cast<CConfigInstance*>(owner->InstanceAt(slot)))
+                              step(*inst);
+                      });
+}
+
+// A recorded open goes through the application like the host's, in case the slot is empty by then.
+void CConfigInstance::RecordOpen(const std::string& name)
+{
+    CModuleApp* owner = app;
+    const auto slot = static_cast<uint32_t>(index);
+    owner->RecordStep(slot,
+                      [owner, slot, name]
+                      {
+                          owner->CreateAndRunSet(slot, name,
+                                                 [&name](CModuleInstance& inst)
+                                                 {
+                                                     if (auto* config = dynamic_cast<CConfigInstance*>(&inst))
+                                                         config->RunSet(name);
+                                                 });
+                      });
+}
+
+void CConfigInstance::RecordClose(const std::string& name)
+{
+    app->MuteSlot(static_cast<uint32_t>(index));
+    EndDialogs();
+    Later([name](CConfigInstance& inst) { inst.CloseSet(name); });
+}
+
+// The close came before the open was through: nothing of it stays, and nothing of it is saved.
+void CConfigInstance::AbandonOpen()
+{
+    opening_ = false;
+    DestroyReports();
+    FreeTables();
+    state = (state & ActionBits()) | STATE_LOAD_FAILED;
+}
+
+void CConfigInstance::EndDialogs()
+{
+    const std::vector<plat::Dialog*> open = openDialogs_;
+    for (plat::Dialog* dialog : open)
+        dialog->EndDialog(plat::IDCANCEL);
+}
+
+// The checks a cancel owes; an action begun since owes them at its own cancel.
+void CConfigInstance::RunOwedChecks()
+{
+    if (CheckHeld())
+        return;
+    const ConfigurationWork work(*this);
+    while (state & STATE_RECHECK_PENDING)
+    {
+        state &= ~STATE_RECHECK_PENDING;
+        if (!(state & STATE_LOADED) || Closing())
+            return;
+        Check();
+    }
+}
+
+// The save's verdict: the module's own at the outermost step, the last check's while another
+// step is suspended (a check now would change the tables under it).
+bool CConfigInstance::Judge()
+{
+    if (Reentered())
+        return CConfigInstance::FinalVerdict();
+    const ConfigurationWork work(*this);
+    return FinalVerdict();
+}
+
 bool CConfigInstance::BeginRefused(const std::string& name)
 {
     uint32_t refusal = 0;
@@ -327,7 +490,17 @@ void CConfigInstance::TransmitWritten()
         return;
     }
     if (state & STATE_RESET_WANTED)
+    {
         AskForReset();
+        // A cancel while the question was open ends the action there; a close ends it here.
+        if (Closing())
+        {
+            EndAction(*this);
+            return;
+        }
+        if (!(state & RunningBits()))
+            return;
+    }
     // The host may answer a transmission before the request returns: every object is awaited
     // before the first goes.
     transmitting_ = written_;

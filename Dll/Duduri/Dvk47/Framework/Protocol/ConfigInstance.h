@@ -58,6 +58,27 @@ struct ObjectWatch
 // The record of a module that keeps a configuration of its own, with the action protocol every
 // such module follows for one Calibset document. The exports call the protocol steps; the module
 // fills in what is its own through the hooks below.
+//
+// Re-entry. While a step is suspended in a modal run (a failed request's message box, a dialog,
+// a help popup, a menu) or inside a request, the host may call any export of the same document.
+// The steps keep the instance sound, so that no hook ever finds its tables changed under it:
+// - An open, a close, a change notification or a begin that arrives then is recorded and carried
+//   out, in arrival order, when the outermost step of the document returns (ModuleApp.h). A
+//   change that arrives during an action's dialog is therefore read after the dialog, and its
+//   check still waits for the action's cancel.
+// - A recorded close (of the loaded or loading configuration) ends the instance's dialogs with
+//   IDCANCEL and mutes the document: the suspended steps make no further request of the host and
+//   show nothing; on return from their hook they stop: an open is abandoned (tables freed, the
+//   configuration counts as not loaded, so no save of it goes through unchecked), a change is not
+//   checked, a save is refused, an action ends without writing or transmitting more.
+// - A cancel acts at once: it ends the dialogs with IDCANCEL and clears the action's bits; the
+//   checks it owes run when the outermost step returns, and only when no later action runs.
+// - A save answers at once. While the configuration is being opened, read again, checked or
+//   closed, its verdict is not known: the save is refused. During any other step (an action's
+//   dialog, a transmission's message) it takes the verdict of the last check.
+// - An action's end is sent once per action: each accepted begin starts a new action, and an end
+//   asked for an action that has ended already is not sent. Begins wait for the suspended steps,
+//   so no step ends an action it did not begin.
 class CConfigInstance : public CModuleInstance
 {
 public:
@@ -77,7 +98,8 @@ public:
     // Connection, disconnection and timer exports of modules that ignore them.
     void Ignore(const std::string& name) { (void)name; }
 
-    // Runs a dialog modally; while it runs, a cancel of the action ends it with IDCANCEL.
+    // Runs a dialog modally; while it runs, a cancel of the action or a close ends it with
+    // IDCANCEL. A closing document opens no dialog: IDCANCEL at once.
     int RunModal(plat::Dialog& dialog);
     // Runs an edit dialog modally: Cancel cancels; OK runs `writeBack` (which marks what it wrote,
     // MarkWritten, and ends the action itself when a write failed: then false) unless a cancel of
@@ -152,8 +174,25 @@ protected:
     // A message box with the machine name, a line break and the text of id.
     int Message(uint32_t textId, uint32_t style);
 
+    // Another step of this document is suspended below the running one.
+    bool Reentered() const;
+    // A close arrived while a step was suspended: what still runs of the suspended steps is muted.
+    bool Closing() const;
+
+    bool ClaimActionEnd() override;
+
 private:
     const ObjectWatch* FindWatch(const std::string& name, int family) const;
+    // Counts a step that reads, checks or closes the configuration while it runs.
+    class ConfigurationWork;
+
+    void Later(std::function<void(CConfigInstance&)> step);
+    void RecordOpen(const std::string& name);
+    void RecordClose(const std::string& name);
+    void AbandonOpen();
+    void EndDialogs();
+    void RunOwedChecks();
+    bool Judge();
     bool BeginRefused(const std::string& name);
     bool DataNotReady(int kind);
     void TransmitWritten();
@@ -164,6 +203,12 @@ private:
     ProtocolTexts texts_;
     std::vector<ObjectWatch> watches_;
     std::vector<plat::Dialog*> openDialogs_;
+    // The open underway (before the configuration is loaded) and the configuration steps underway.
+    bool opening_ = false;
+    int configurationWork_ = 0;
+    // The running action, counted at each accepted begin, and whether its end was sent.
+    uint32_t actionGeneration_ = 0;
+    bool actionEnded_ = true;
     // Objects written by the accepted action, then those still on their way to the machine.
     std::vector<std::string> written_;
     std::vector<std::string> transmitting_;

@@ -47,14 +47,17 @@ Instance* ExportInstance(const ExportScope& scope, uint32_t index)
     return dynamic_cast<Instance*>(scope.app->InstanceAt(index));
 }
 
-// An action export: the instance's operation runs with the object name; an index above 1023 or an
-// empty slot does nothing.
+// An action export: the instance's operation runs with the object name, as one step of the slot
+// (ModuleApp.h); an index above 1023 or an empty slot does nothing.
 template <class Instance>
 void ActionExport(uint32_t index, const char* name, void (Instance::*operation)(const std::string&))
 {
     ExportScope scope;
-    if (Instance* inst = ExportInstance<Instance>(scope, index))
-        (inst->*operation)(ObjectName(name));
+    Instance* inst = ExportInstance<Instance>(scope, index);
+    if (!inst)
+        return;
+    StepScope step(*scope.app, index);
+    (inst->*operation)(ObjectName(name));
 }
 
 // The same with a function of the module's, for an operation that needs more than the name:
@@ -63,8 +66,11 @@ template <class Instance>
 void ActionExport(uint32_t index, const char* name, void (*operation)(Instance&, const std::string&))
 {
     ExportScope scope;
-    if (Instance* inst = ExportInstance<Instance>(scope, index))
-        operation(*inst, ObjectName(name));
+    Instance* inst = ExportInstance<Instance>(scope, index);
+    if (!inst)
+        return;
+    StepScope step(*scope.app, index);
+    operation(*inst, ObjectName(name));
 }
 
 // The same with the module's number for the export besides the name: the family of a change
@@ -87,6 +93,7 @@ void CreateAndBeginExport(uint32_t index, const char* name, void (Instance::*bod
     ExportScope scope;
     if (!scope.app)
         return;
+    StepScope step(*scope.app, index);
     scope.app->CreateAndRunSet(index, ObjectName(name),
                                [&](CModuleInstance& inst)
                                {

@@ -18,12 +18,23 @@ ActionDllFn FindActionDll()
     return reinterpret_cast<ActionDllFn>(symbol);
 }
 
+// One more step underway for as long as it lives.
+struct DepthGuard
+{
+    explicit DepthGuard(uint32_t& depth) : depth(depth) { ++depth; }
+    ~DepthGuard() { --depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    uint32_t& depth;
+};
+
 } // namespace
 
 bool CModuleApp::InitInstance()
 {
     instances.clear();
     instances.resize(MAX_INSTANCES);
+    slots_ = std::vector<Slot>(MAX_INSTANCES);
     actionDll = FindActionDll();
     return true;
 }
@@ -62,6 +73,9 @@ bool CModuleApp::DeleteInstance(uint32_t index)
 {
     if (!InstanceAt(index))
         return false;
+    Slot* slot = SlotAt(index);
+    if (slot && slot->depth > 0)
+        slot->deleted.push_back(std::move(instances[index]));
     instances[index].reset();
     return true;
 }
@@ -83,4 +97,65 @@ void CModuleApp::CreateAndRunSet(uint32_t index, const std::string& name,
     HostBuffer buffer;
     CallHost(this, static_cast<int32_t>(index), ACT_END_ACTION, name, buffer);
     FreeData(buffer);
+}
+
+void CModuleApp::EnterStep(uint32_t index)
+{
+    if (Slot* slot = SlotAt(index))
+        ++slot->depth;
+}
+
+void CModuleApp::LeaveStep(uint32_t index)
+{
+    Slot* slot = SlotAt(index);
+    if (!slot || --slot->depth > 0)
+        return;
+    // Nothing is suspended any more: what was recorded runs now, each as an outermost step, and
+    // what those record joins the queue.
+    slot->muted = false;
+    while (!slot->recorded.empty())
+    {
+        std::function<void()> step = std::move(slot->recorded.front());
+        slot->recorded.pop_front();
+        {
+            const DepthGuard guard(slot->depth);
+            step();
+        }
+        slot->muted = false;
+    }
+    slot->deleted.clear();
+}
+
+bool CModuleApp::Reentered(uint32_t index) const
+{
+    const Slot* slot = SlotAt(index);
+    return slot && slot->depth > 1;
+}
+
+void CModuleApp::RecordStep(uint32_t index, std::function<void()> step)
+{
+    if (Slot* slot = SlotAt(index))
+        slot->recorded.push_back(std::move(step));
+}
+
+void CModuleApp::MuteSlot(uint32_t index)
+{
+    if (Slot* slot = SlotAt(index))
+        slot->muted = true;
+}
+
+bool CModuleApp::Muted(uint32_t index) const
+{
+    const Slot* slot = SlotAt(index);
+    return slot && slot->muted;
+}
+
+CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index)
+{
+    return index < slots_.size() ? &slots_[index] : nullptr;
+}
+
+const CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index) const
+{
+    return index < slots_.size() ? &slots_[index] : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "Framework/Protocol/ModuleInstance.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,15 @@ struct ModuleTraits
 // The application object of one module library: the table of instances indexed by the host's
 // document index and the host callback. Each module derives its own (CVyrCmdApp, ...) and names
 // the instance record it creates.
+//
+// The steps of a slot. Every action export of a slot is a step; steps of one slot nest when the
+// host calls an export while another of the same slot is underway (from the message loop of a
+// message box, dialog, help popup or menu the first one opened, or from inside a request).
+// Steps recorded by a nested step run, in the order they were recorded, once the outermost step
+// of the slot returns. A close recorded that way mutes the slot until then: the steps underway
+// make no further request of the host (but the end of their action and a save refusal) and show
+// nothing, so what they still do reaches neither the host nor the user. An instance deleted while
+// a step of its slot is underway is freed only when the outermost step returns.
 class CModuleApp
 {
 public:
@@ -54,9 +64,48 @@ public:
     void CreateAndRunSet(uint32_t index, const std::string& name,
                          const std::function<void(CModuleInstance&)>& body);
 
+    // A step of slot index begins or ends (the export shape calls them); the end of the outermost
+    // step runs the steps recorded meanwhile and frees what was deleted under it.
+    void EnterStep(uint32_t index);
+    void LeaveStep(uint32_t index);
+    // Another step of the slot is underway below the running one.
+    bool Reentered(uint32_t index) const;
+    // Runs step once the outermost step of the slot has returned.
+    void RecordStep(uint32_t index, std::function<void()> step);
+    // A close was recorded: the slot's steps underway are muted until the outermost returns.
+    void MuteSlot(uint32_t index);
+    bool Muted(uint32_t index) const;
+
     std::vector<std::unique_ptr<CModuleInstance>> instances;
     ActionDllFn actionDll = nullptr;
     ModuleTraits traits;
+
+private:
+    struct Slot
+    {
+        uint32_t depth = 0;
+        bool muted = false;
+        std::deque<std::function<void()>> recorded;
+        std::vector<std::unique_ptr<CModuleInstance>> deleted;
+    };
+    Slot* SlotAt(uint32_t index);
+    const Slot* SlotAt(uint32_t index) const;
+
+    std::vector<Slot> slots_;
+};
+
+// One step of a slot for the length of a scope.
+class StepScope
+{
+public:
+    StepScope(CModuleApp& app, uint32_t index) : app_(app), index_(index) { app_.EnterStep(index_); }
+    ~StepScope() { app_.LeaveStep(index_); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    CModuleApp& app_;
+    uint32_t index_;
 };
 
 // The module state of the library this framework copy is linked into; made on first use from

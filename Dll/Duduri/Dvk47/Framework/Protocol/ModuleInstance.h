@@ -37,6 +37,9 @@ public:
     // Destroys the instance's report windows; the library's shut-down calls it before
     // destroying the instance. Instances without a report have nothing to do.
     virtual void DestroyReports() {}
+    // Whether the end of the running action may go to the host now; an instance that tracks its
+    // actions answers true once per action. Others end whenever asked.
+    virtual bool ClaimActionEnd() { return true; }
 
     bool IsMachine() const { return index >= FIRST_MACHINE_INDEX; }
 
