@@ -60,10 +60,26 @@ bool CFixInstance::LoadConfiguration()
 
 void CFixInstance::Check()
 {
-    checkResult = VerdictOf(table_);
-    SetErrorMark(*this, runName, checkResult == CHECK_OK ? 0 : 1);
+    const std::vector<uint16_t>& table = table_;
+    SetErrorMark(*this, runName, VerdictOf(table) == CHECK_OK ? 0 : 1);
+    checkResult = VerdictOf(table);
     if (auto* slotted = dynamic_cast<CZorReport*>(report.get()))
         slotted->SetText(0, checkResult == CHECK_OK ? L"" : L"Fault");
+}
+
+// The table as the host holds it now, or the stored one when it cannot be read.
+bool CFixInstance::FinalVerdict()
+{
+    const std::vector<uint16_t>& stored = table_;
+    std::vector<uint16_t> now;
+    if (ReadValueArray16(*this, runName, now) && now.size() >= 3)
+        return VerdictOf(now) == CHECK_OK;
+    return VerdictOf(stored) == CHECK_OK;
+}
+
+void CFixInstance::FreeTables()
+{
+    table_.clear();
 }
 
 bool CFixInstance::IsWatched(const std::string& name, int family)

@@ -9,7 +9,8 @@
 // The test module's record. Its configuration is a 16-bit table: word 1 is its verdict (0 valid,
 // 0xFFFF unknown format, 0xFFFE not received, anything else faults), word 2 non-zero makes an
 // accepted edit want a machine reset. Each check marks the table's error flag, so the request log
-// counts the checks.
+// counts the checks. The check and the final verdict keep a reference to the stored table across
+// a request, as module code does, so a table freed while a request's message box is open shows.
 class CFixInstance : public CConfigInstance
 {
 public:
@@ -26,6 +27,8 @@ protected:
     void ReadUserValues() override;
     bool LoadConfiguration() override;
     void Check() override;
+    bool FinalVerdict() override;
+    void FreeTables() override;
     bool IsWatched(const std::string& name, int family) override;
     bool TakeEcho(const std::string& name, int family) override;
     bool ReadObject(const std::string& name, int family) override;
