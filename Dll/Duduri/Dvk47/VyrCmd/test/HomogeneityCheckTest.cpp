@@ -32,7 +32,7 @@ struct Outputs
     HomogeneityCheck Check()
     {
         CodeByOutput byOutput;
-        for (size_t i = 0; i < codes.size(); ++i)
+        for (size_t i = 0; i < codes.size() && i < results.size(); ++i)
             if (results[i] == 1)
                 byOutput[i] = codes[i];
         return CheckOutputsTogether({codes, results, byOutput, flywheel, atOnce}, flags);
