@@ -114,10 +114,8 @@ protected:
         std::vector<std::pair<int32_t, int32_t>> writes;
         const auto& all = host.log.All();
         for (size_t i = from; i < all.size(); ++i)
-        {
             if (IsWrite(all[i].code))
                 writes.emplace_back(all[i].code, all[i].payload.IsInt() ? all[i].payload.integer : 0);
-        }
         return writes;
     }
 
@@ -215,10 +213,7 @@ TEST_F(Reentry, EveryExportDuringEverySuspendedStepLeavesTheInstanceSound)
 
             for (const auto& [name, count] : EndsByName())
                 EXPECT_EQ(count, 1u) << name;
-            if (where == Suspended::BeginDialog)
-            {
-                EXPECT_EQ(EndsByName()["ACT1"], 1u);
-            }
+            EXPECT_EQ(EndsByName()["ACT1"], where == Suspended::BeginDialog ? 1u : 0u);
             switch (what)
             {
             case Meanwhile::Close:
@@ -273,10 +268,8 @@ TEST_F(Reentry, ADialogLeftFromACancelledActionDoesNotEndTheNextOne)
     // its own single end.
     std::vector<std::pair<int32_t, std::string>> trail;
     for (const auto& request : host.log.All())
-    {
         if (request.code == ACT_END_ACTION || request.code == ACT_TRANSMIT)
             trail.emplace_back(request.code, request.name);
-    }
     EXPECT_THAT(trail, ElementsAre(std::pair(int32_t{ACT_END_ACTION}, std::string("ACT1")),
                                    std::pair(int32_t{ACT_TRANSMIT}, std::string("TAB")),
                                    std::pair(int32_t{ACT_END_ACTION}, std::string("ACT2"))));
