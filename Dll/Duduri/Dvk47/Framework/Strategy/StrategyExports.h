@@ -18,15 +18,7 @@
 template <class Instance>
 void RunSetExport(uint32_t index, const char* name)
 {
-    ExportScope scope;
-    if (!scope.app)
-        return;
-    scope.app->CreateAndRunSet(index, ObjectName(name),
-                               [&](CModuleInstance& inst)
-                               {
-                                   if (auto* typed = dynamic_cast<Instance*>(&inst))
-                                       typed->RunSet(ObjectName(name));
-                               });
+    CreateAndBeginExport<Instance>(index, name, &Instance::RunSet);
 }
 
 // The connection, disconnection and timer exports, which these modules ignore.
