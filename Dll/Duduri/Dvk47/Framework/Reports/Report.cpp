@@ -2,6 +2,7 @@
 
 #include "plat/ListView.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -17,6 +18,7 @@ constexpr size_t kFirstSlotPart = 2;
 CZorReport::CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstring caption,
                        const ReportForm& form, uint32_t slotCount, const ReportTitleSource& titles)
     : CZorReportBase(parent, owner, std::move(caption), form), hasSecondGeneral_(form.secondGeneralText),
+      generalClearsSlots_(form.generalClearsSlots), titledSlotsOnly_(form.titledSlotsOnly),
       slotTexts_(slotCount), rowCounts_(kFirstSlotPart + slotCount)
 {
     slotTitles_.reserve(slotCount);
@@ -38,10 +40,17 @@ auto CZorReport::TextOf(Self& self, int slot) -> decltype(&self.general_)
 
 void CZorReport::SetText(int slot, const std::wstring& text)
 {
+    if (titledSlotsOnly_ && (slot < 0 || Title(static_cast<uint32_t>(slot)).empty()))
+        return;
     std::wstring* stored = TextOf(*this, slot);
     if (!stored)
         return;
     *stored = text;
+    if (slot == REPORT_SLOT_GENERAL && generalClearsSlots_)
+    {
+        ClearSlots();
+        return;
+    }
     const size_t part = PartOf(slot);
     const std::vector<std::wstring> rows = PartRows(part);
     const size_t first = rowCounts_.Before(part);
@@ -56,6 +65,16 @@ void CZorReport::SetText(int slot, const std::wstring& text)
         return;
     }
     ReplaceRows(first, replaced, rows);
+}
+
+// The general text of a form that empties every slot: the whole list is built again.
+void CZorReport::ClearSlots()
+{
+    std::fill(slotTexts_.begin(), slotTexts_.end(), std::wstring());
+    for (size_t part = 0; part < kFirstSlotPart + slotTexts_.size(); ++part)
+        rowCounts_.Set(part, PartRows(part).size());
+    if (Exists())
+        ShowRows(Rows());
 }
 
 // A text gives at least two rows, so the report holds a text exactly when it has rows.

@@ -40,8 +40,11 @@ private:
     // The rows of one part of the list: the second general text, the general text, a slot.
     std::vector<std::wstring> PartRows(size_t part) const;
     std::vector<std::wstring> Rows() const;
+    void ClearSlots();
 
     bool hasSecondGeneral_;
+    bool generalClearsSlots_;
+    bool titledSlotsOnly_;
     std::wstring secondGeneral_;
     std::wstring general_;
     std::vector<std::wstring> slotTexts_;

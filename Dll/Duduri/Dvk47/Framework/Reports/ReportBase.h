@@ -20,6 +20,10 @@ struct ReportForm
     int listId;
     // The pilot module library's second general text (slot -2), listed before the first.
     bool secondGeneralText = false;
+    // Setting the general text empties every slot text first.
+    bool generalClearsSlots = false;
+    // No general text, and a slot without title takes no text.
+    bool titledSlotsOnly = false;
 };
 
 // What both forms of the error report share: the modeless window listing the faults of the

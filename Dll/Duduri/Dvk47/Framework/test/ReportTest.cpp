@@ -160,6 +160,29 @@ TEST_F(ReportTest, SecondGeneralSlotOnlyInTheFormThatHasIt)
     EXPECT_EQ(report->Text(REPORT_SLOT_SECOND_GENERAL), L"");
 }
 
+// The measurement module's forms: a general text that empties the slots, and slots that take a
+// text only under a title.
+TEST_F(ReportTest, GeneralTextCanEmptyTheSlotsAndUntitledSlotsCanRefuseTexts)
+{
+    auto clearing = Slotted({1010, 1001, false, true, false});
+    ASSERT_TRUE(clearing->Create());
+    clearing->SetText(1, L"fault");
+    clearing->SetText(REPORT_SLOT_GENERAL, L"first\nsecond");
+    EXPECT_THAT(RowsOf(*clearing, 1001), ElementsAre(L"first", L"second", L""));
+    EXPECT_EQ(clearing->Text(1), L"");
+
+    host.failing = {"TAB_B"};
+    auto titled = Slotted({1010, 1001, false, false, true});
+    ASSERT_TRUE(titled->Create());
+    titled->SetText(REPORT_SLOT_GENERAL, L"general");
+    titled->SetText(1, L"untitled");
+    EXPECT_FALSE(titled->HasText());
+    titled->SetText(2, L"fault");
+    EXPECT_THAT(RowsOf(*titled, 1001), ElementsAre(L"OUTPUT TAB_C \u00C9", L"fault", L""));
+    titled->SetText(2, L"");
+    EXPECT_FALSE(titled->IsShown());
+}
+
 TEST_F(ReportTest, SlottedTextSetBeforeTheWindowIsKeptAndShownLater)
 {
     auto report = Slotted();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vyrsen
+{
+
+using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
+
+// The parts of the module's string table, gathered into its resource bundle.
+void AddMessageTexts(StringTable& table);
+void AddCheckTexts(StringTable& table);
+
+} // namespace vyrsen

@@ -1,0 +1,32 @@
+#include "ResourceTexts.h"
+#include "StringIds.h"
+
+namespace vyrsen
+{
+
+// Messages, report captions and the words of the descriptions.
+void AddMessageTexts(StringTable& t)
+{
+    t.insert(t.end(), {
+                          {IDS_MAJOR_ERROR,
+                           L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\n"
+                           L"Homogeneity control of measurement inputs management aborted\nContact Orvane"},
+                          {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the "
+                                             L"machine\n\nThe setting cannot yet be done"},
+                          {IDS_FORMAT_UNKNOWN,
+                           L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\n"
+                           L"Inputs configuration table format unknown\nAction canceled"},
+                          {IDS_INDUCTIVE, L"inductive"},
+                          {IDS_HALL, L"Hall"},
+                          {IDS_TOOTH, L"tooth"},
+                          {IDS_TEETH, L"teeth"},
+                          {IDS_CONVERSION_REPORT, L"Sensors maps conversion errors"},
+                          {IDS_CONFIG_REPORT, L"Inputs configuration errors"},
+                          {IDS_AVERAGE_REPORT, L"Inputs average maps configuration errors"},
+                          {IDS_CONFIGURATION_ERROR, L"Configuration error or unknown configuration"},
+                          {IDS_FROM_NETWORK_SENSOR, L"Measurement from external Travnet sensor"},
+                          {IDS_FROM_CALCULATION, L"Mesurement from calculation"},
+                      });
+}
+
+} // namespace vyrsen

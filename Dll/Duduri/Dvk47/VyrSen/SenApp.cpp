@@ -1,0 +1,8 @@
+#include "SenApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrSenApp> theApp;
+
+} // namespace

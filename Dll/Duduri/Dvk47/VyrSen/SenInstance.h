@@ -1,0 +1,208 @@
+#pragma once
+
+#include "InputsTable.h"
+#include "SenReports.h"
+
+#include "Framework/Protocol/ConfigInstance.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The module's own state bits, above the framework's shared ones. The next notification of the
+// inputs table (of the companion table) is the echo of the module's own write.
+inline constexpr uint32_t STATE_ECHO_INPUTS = 0x10;
+inline constexpr uint32_t STATE_ECHO_COMPANION = 0x20000;
+// The running, changed and map-changed bits of the three actions.
+inline constexpr uint32_t STATE_MOD_RUNNING = 0x40;
+inline constexpr uint32_t STATE_MOD_CHANGED = 0x100;
+inline constexpr uint32_t STATE_MOD_MAP_CHANGED = 0x200;
+inline constexpr uint32_t STATE_SET_RUNNING = 0x400;
+inline constexpr uint32_t STATE_SET_CHANGED = 0x1000;
+inline constexpr uint32_t STATE_INV_RUNNING = 0x2000;
+inline constexpr uint32_t STATE_INV_CHANGED = 0x8000;
+// Only while the full check writes the measurement-input table.
+inline constexpr uint32_t STATE_WRITING_MEASUREMENT_TABLE = 0x10000;
+
+// The kinds of action the begin exports start.
+enum SenAction : int
+{
+    ACTION_SET = 0,
+    ACTION_INV = 1,
+    ACTION_MOD = 2,
+};
+
+// The change notifications, one row each of the framework's watch table.
+enum SenFamily : int
+{
+    FAMILY_INPUTS,
+    FAMILY_COMPANION,
+    FAMILY_AVERAGE,
+    FAMILY_CONVERSION,
+    FAMILY_CONVERSION_EDIT,
+    FAMILY_VARIABLE_TEXT,
+    FAMILY_MEASUREMENT_STATE,
+};
+
+// The user lists of variable categories, in the order the open reads them.
+enum UserList : size_t
+{
+    LST_SEL,
+    LST_SIC,
+    LST_SXC,
+    LST_SYC,
+    LST_PIL,
+    LST_PID,
+    LST_RME,
+    LST_RXC,
+    LST_RYC,
+    LST_AAN,
+    LST_ARS,
+    LST_ASP,
+    USER_LIST_COUNT,
+};
+
+// One Calibset document's measurement inputs: the configuration and channel tables, the inputs
+// table the user edits, the measurement-input table the check writes, the companion table, the
+// conversion maps and average configurations, and the three reports of their faults.
+class CSenInstance : public CConfigInstance
+{
+public:
+    CSenInstance(int32_t index, CModuleApp& app);
+    ~CSenInstance() override;
+
+    // Change notifications and the other instance exports.
+    void InputsTableChanged(const std::string& name) { ObjectChanged(name, FAMILY_INPUTS); }
+    void CompanionTableChanged(const std::string& name) { ObjectChanged(name, FAMILY_COMPANION); }
+    void AverageConfigChanged(const std::string& name) { ObjectChanged(name, FAMILY_AVERAGE); }
+    void ConversionMapChanged(const std::string& name) { ObjectChanged(name, FAMILY_CONVERSION); }
+    void ConversionMapEdited(const std::string& name) { ObjectChanged(name, FAMILY_CONVERSION_EDIT); }
+    void VariableTextChanged(const std::string& name) { ObjectChanged(name, FAMILY_VARIABLE_TEXT); }
+    void MeasurementStateChanged(const std::string& name) { ObjectChanged(name, FAMILY_MEASUREMENT_STATE); }
+    void Disconnected(const std::string& name);
+    void BeginSetAction(const std::string& name) { BeginAction(name, ACTION_SET); }
+    void BeginInvAction(const std::string& name) { BeginAction(name, ACTION_INV); }
+    void BeginModAction(const std::string& name) { BeginAction(name, ACTION_MOD); }
+    // The display exports' answer while the module has no display formats: eight blanks.
+    std::string NoText(uint32_t item, int32_t value, int32_t flag);
+
+    bool ReadUserLists();
+    bool ReadConfigurationTable(const std::string& name);
+    bool IsConfigurationValid() const;
+
+    // The full check: 0 when it stopped at the inputs table's structure, else 1.
+    int CheckHomogeneity();
+    void MergeInputsTable();
+    int CheckConversionMap(size_t j);
+    int CheckConversionMaps();
+    int CheckAverageMap(size_t a);
+    int CheckAverageMaps();
+    int SyncCompanionTable();
+
+    // Measurement i's inputs record; zeros (no channel) when the table does not hold it.
+    vyrsen::InputsRecord InputsRecordOf(size_t i) const;
+    // The kind of measurement i's channel, 0 when its code is not in the channel table.
+    uint32_t ChannelKindOf(size_t i) const;
+    int32_t FindChannel(uint16_t code) const;
+    // Whether the variable exists and its category mask meets the user list's.
+    bool InCategory(int32_t id, uint32_t categories);
+    // Sets the host's text and value text of measurement i's description object.
+    void SetDescription(size_t i, const std::string& channelUse, const std::string& comment);
+
+    int32_t fullRights = 0;
+    int32_t mapRights = 0;
+    std::array<uint32_t, USER_LIST_COUNT> userLists{};
+    int32_t conSendPending = 0;
+    int32_t bankSendPending = 0;
+    int32_t dialogOpen = 0;
+    int32_t editedMeasurement = -1;
+    int32_t editedAverageMap = -1;
+    int32_t averageMapUnderEdit = -1;
+    int32_t recordBase = 0;
+    int32_t measurementCount = 0;
+    int32_t maxTeeth = 128;
+    int32_t resolutionMode = -1;
+
+    std::string inputsTableName;
+    std::string measurementInputTableName;
+    std::string bankValueName;
+    std::string companionTableName;
+
+    std::vector<uint16_t> inputsTable;
+    std::vector<uint16_t> inputsTableCopy;
+    std::vector<uint16_t> companionTable;
+    std::vector<uint16_t> companionValues;
+    // The companion variables whose value could not be read: their words of companionValues
+    // stand for nothing.
+    std::vector<bool> companionUnknown;
+
+    std::vector<std::string> measurementNames;
+    std::vector<std::string> optionalVariableNames;
+    std::vector<std::string> companionNames;
+    std::vector<std::string> descriptionNames;
+    std::vector<std::string> bankReferenceNames;
+    std::vector<int32_t> measurementIds;
+    std::vector<int32_t> bankReferenceIds;
+    std::vector<uint32_t> allowedChannelKinds;
+    std::vector<int32_t> rawValueIds;
+    std::vector<std::string> rawValueNames;
+
+    std::vector<std::string> conversionMapNames;
+    std::vector<std::vector<uint16_t>> conversionMaps;
+    std::vector<int32_t> conversionMapIds;
+    std::vector<uint32_t> measurementFlags;
+    std::vector<int32_t> conversionMapResults;
+    std::vector<int32_t> conversionMapEditMarks;
+
+    std::vector<std::string> averageConfigNames;
+    std::vector<std::vector<uint16_t>> averageConfigs;
+    std::vector<int32_t> averageConfigIds;
+    std::vector<int32_t> averageConfigResults;
+    std::vector<std::string> averageMapNames;
+
+    std::vector<std::string> channelNames;
+    std::vector<uint32_t> channelCodes;
+    std::vector<uint32_t> channelKinds;
+
+    std::unique_ptr<CZorRepCnf> configReport;
+    std::unique_ptr<CZorRepCnv> conversionReport;
+    std::unique_ptr<CZorRepCnm> averageReport;
+
+    std::map<std::string, int32_t> variableMeasurements;
+
+protected:
+    bool LoadConfiguration() override;
+    void Check() override;
+    bool FinalVerdict() override { return IsConfigurationValid(); }
+    void FreeTables() override;
+
+    ActionOutcome RunAction(int kind) override;
+    uint32_t RunningBit(int kind) const override;
+    uint32_t RunningBits() const override;
+    uint32_t ActionBits() const override;
+
+    void MakeReport(const std::wstring& caption, bool withSlots) override;
+    bool HasReport() const override { return configReport != nullptr; }
+    void ShowReportIfNotEmpty() override;
+    void SetReportGeneralText(const std::wstring& text) override;
+    void DestroyReports() override;
+
+private:
+    void WatchObjects();
+    bool InputsTableRead(const std::string& name);
+    bool AverageConfigRead(const std::string& name);
+    bool ConversionMapRead(const std::string& name);
+    bool ConversionMapEditRead(const std::string& name);
+    bool VariableTextRead(const std::string& name);
+    bool MeasurementStateRead(const std::string& name);
+    bool ReadHeader(const std::vector<uint32_t>& table);
+    bool ReadChannelTable(int32_t id);
+    bool ReadRecord(const uint32_t* words);
+    void BuildCompanionValues();
+    void EmptyLists();
+    // The index of name in names, -1 when absent; the empty name is never found.
+    static int32_t FindName(const std::vector<std::string>& names, const std::string& name);
+};
