@@ -45,6 +45,18 @@ const std::vector<ModuleEntry>& ModuleTable()
             .axis = "outputs",
             .sizes = {1, 8, 32},
         },
+        {
+            .library = "VyrSen",
+            .displays = {{"VALADCSEN", 0x1000, 0x4000, 0},
+                         {"VALAUXSEN", 0x1000, 0x4000, 0},
+                         {"VALMPCUNS", 0x1000, 0x4000, 0},
+                         {"VALMPCSIG", 0x1000, 0x4000, 0},
+                         {"VALMPCREF", 0x1000, 0x4000, 0},
+                         {"MAPAUXSEN", 0x1000, 0x4000, 0}},
+            .build = BuildVyrSen,
+            .axis = "measurements",
+            .sizes = {1, 32, 128},
+        },
     };
     return table;
 }

@@ -13,4 +13,8 @@ std::string BuildVyrCmd(host::Calibset& set, int outputs);
 // Every output faulty, each in a report slot of its own.
 std::string BuildVyrCmdReported(host::Calibset& set, int outputs);
 
+// `measurements` measurement inputs, each on an analog pin of its own, every fourth with a
+// conversion map, and every user list; the check finds no fault.
+std::string BuildVyrSen(host::Calibset& set, int measurements);
+
 } // namespace bench

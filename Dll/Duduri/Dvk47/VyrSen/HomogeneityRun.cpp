@@ -77,8 +77,9 @@ bool HomogeneityRun::KindAllowed()
         AddError(IDS_KIND_NOT_ALLOWED);
         return false;
     }
-    const bool mainA = MainMeasureAutomatic(FLAG_MAIN_A);
-    const bool mainB = MainMeasureAutomatic(FLAG_MAIN_B);
+    // The main measures are looked up only for a measurement that depends on one.
+    const bool mainA = (flags_ & FLAG_DEPENDS_ON_A) && MainMeasureAutomatic(FLAG_MAIN_A);
+    const bool mainB = (flags_ & FLAG_DEPENDS_ON_B) && MainMeasureAutomatic(FLAG_MAIN_B);
     const bool dependsOnAutomatic =
         ((flags_ & FLAG_DEPENDS_ON_A) && mainA) || ((flags_ & FLAG_DEPENDS_ON_B) && mainB);
     const bool dependsOnManual =
