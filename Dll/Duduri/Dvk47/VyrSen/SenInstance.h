@@ -47,6 +47,9 @@ enum SenFamily : int
     FAMILY_MEASUREMENT_STATE,
 };
 
+namespace vyrsen
+{
+
 // The user lists of variable categories, in the order the open reads them.
 enum UserList : size_t
 {
@@ -64,6 +67,8 @@ enum UserList : size_t
     LST_ASP,
     USER_LIST_COUNT,
 };
+
+} // namespace vyrsen
 
 // One Calibset document's measurement inputs: the configuration and channel tables, the inputs
 // table the user edits, the measurement-input table the check writes, the companion table, the
@@ -114,7 +119,7 @@ public:
 
     int32_t fullRights = 0;
     int32_t mapRights = 0;
-    std::array<uint32_t, USER_LIST_COUNT> userLists{};
+    std::array<uint32_t, vyrsen::USER_LIST_COUNT> userLists{};
     int32_t conSendPending = 0;
     int32_t bankSendPending = 0;
     int32_t dialogOpen = 0;
