@@ -4,6 +4,7 @@
 #include "Framework/Host/VariableRequests.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int CSenInstance::SyncCompanionTable()
 {
@@ -26,8 +27,10 @@ int CSenInstance::SyncCompanionTable()
         }
         return 1;
     }
-    // A table rebuilt from the variables holds only values read from them.
-    if (std::find(companionUnknown.begin(), companionUnknown.end(), true) != companionUnknown.end())
+    // A table rebuilt from the variables holds only values read from them, under a size word
+    // that can state its size.
+    if (std::find(companionUnknown.begin(), companionUnknown.end(), true) != companionUnknown.end() ||
+        2 * companionValues.size() > UINT16_MAX)
         return 1;
     state |= STATE_ECHO_COMPANION;
     if (!WriteValueArray16(*this, companionTableName, companionValues))

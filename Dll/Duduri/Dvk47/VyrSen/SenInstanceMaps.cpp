@@ -128,7 +128,8 @@ int CSenInstance::CheckAverageMap(size_t a)
         SetErrorMark(*this, name, 1, true);
     if (averageReport)
         averageReport->SetText(static_cast<int>(a), fault.text);
-    const bool valid = averageConfigResults[a] == CHECK_OK;
+    // A result kept from an earlier check says nothing of a table read since.
+    const bool valid = averageConfigResults[a] == CHECK_OK && table.size() == AVERAGE_WORDS;
     SetMapVerticalInput(*this, averageMapNames[a], valid ? (int32_t{table[4]} << 16) | table[3] : -1);
     return known && fault.result == CHECK_OK ? 1 : 0;
 }

@@ -171,5 +171,17 @@ TEST_F(MapNotifications, ChangedMapsAreCheckedAgainUnlessTheHostEditsThem)
     EXPECT_FALSE(sen->Save(8, kConfig));
 }
 
+// A table that lost its class keeps its last result, but a short one gives the map no scale.
+TEST_F(MapNotifications, AverageTableOfNoClassIsNotReadPastItsEnd)
+{
+    Build({{.channel = PIN1, .conversionMap = true, .averageConfig = true}});
+    Open();
+    host::Object& table = host.calibset.At("TAB_MOY_0");
+    table.flags = 0;
+    host.ChangeObject(8, "TAB_MOY_0", std::vector<uint16_t>{4, 1});
+    Call("MODSETSEN", "TAB_MOY_0");
+    EXPECT_EQ(host.calibset.At("MAP_MOY_0").verticalInput, -1);
+}
+
 } // namespace
 } // namespace vyrsen::test
