@@ -121,8 +121,7 @@ void CSenInstance::EmptyLists()
 
 ActionOutcome CSenInstance::RunAction(int kind)
 {
-    // The edit dialogs of the three actions are not part of this library yet: an accepted
-    // begin ends at once without changing anything.
+    // This library has no edit dialogs: an accepted begin ends at once and changes nothing.
     (void)kind;
     return ActionOutcome::Cancelled;
 }

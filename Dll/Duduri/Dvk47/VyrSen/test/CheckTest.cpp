@@ -24,7 +24,7 @@ const std::vector<uint16_t> kDefault = Rec(0xFFFF);
 struct CheckCase
 {
     const char* name;
-    std::vector<MeasurementSpec> specs;
+    std::vector<MeasurementSetup> setups;
     size_t measurement;
     std::vector<std::wstring> errors; // the measurement's report lines, none when it is sound
     std::vector<uint16_t> record;     // words 6 to 15 of its measurement-input record
@@ -37,7 +37,7 @@ class MeasurementCheck : public VyrSenTest, public testing::WithParamInterface<C
 TEST_P(MeasurementCheck, ReportsTheFaultsAndWritesTheRecord)
 {
     const CheckCase& c = GetParam();
-    Build(c.specs);
+    Build(c.setups);
     Open();
     const std::vector<std::wstring> rows = ConfigRows();
     const std::wstring title = L"MEASUREMENT " + std::to_wstring(c.measurement);

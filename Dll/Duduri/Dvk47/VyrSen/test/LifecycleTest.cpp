@@ -36,8 +36,8 @@ TEST_F(Lifecycle, FaultyOpenRefusesTheSaveUntilTheInputsTableIsCorrected)
               (std::vector<std::wstring>{L"MEASUREMENT 1", L"Measurement channel already used", L""}));
     EXPECT_FALSE(sen->Save(8, kConfig));
 
-    specs_[1].channel = PIN2;
-    host.ChangeObject(8, kInputs, InputsTable(specs_, {MeasurementId(0), MeasurementId(1)}));
+    setups_[1].channel = PIN2;
+    host.ChangeObject(8, kInputs, InputsTable(setups_, {MeasurementId(0), MeasurementId(1)}));
     Call("TABSETSEN", kInputs);
     EXPECT_TRUE(ConfigRows().empty());
     EXPECT_TRUE(sen->Save(8, kConfig));
@@ -97,14 +97,14 @@ TEST_F(Lifecycle, OwnWriteOfTheInputsTableIsAnEcho)
     Build({{.channel = PIN1}, {.channel = PIN2}});
     Open(3);
     // Records in another order: the offline copy keeps the module's order and is written back.
-    std::vector<MeasurementSpec> swapped{specs_[1], specs_[0]};
+    std::vector<MeasurementSetup> swapped{setups_[1], setups_[0]};
     swapped[0].channel = PIN2;
     swapped[1].channel = PIN1;
     sen->Watch(kInputs, "TABSETSEN");
     sen->echo = host::Echo::Never;
     host.ChangeObject(3, kInputs, InputsTable(swapped, {MeasurementId(1), MeasurementId(0)}));
     EXPECT_EQ(Count(ACT_WRITE_VALUE, kInputs), 1u);
-    EXPECT_EQ(Words16(kInputs), InputsTable(specs_, {MeasurementId(0), MeasurementId(1)}));
+    EXPECT_EQ(Words16(kInputs), InputsTable(setups_, {MeasurementId(0), MeasurementId(1)}));
     const size_t checks = Count(ACT_WRITE_VALUE, kMeasurementInputs);
     host.calibset.At(kInputs).changed = true;
     Call("TABSETSEN", kInputs, 3);

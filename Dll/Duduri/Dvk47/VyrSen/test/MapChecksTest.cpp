@@ -10,26 +10,26 @@ namespace
 struct MapCase
 {
     const char* name;
-    MeasurementSpec spec;
+    MeasurementSetup setup;
     std::vector<uint16_t> map;
     std::wstring error; // empty for a sound map
     int32_t vertical = -1;
     int32_t flags = kClassPlus;
 };
 
-const MeasurementSpec kPin{.channel = PIN1, .allowed = 0x003C, .conversionMap = true};
-const MeasurementSpec kSpeed{.channel = SPEED_INDUCTIVE,
-                             .parameters = 0x0880,
-                             .flags = 0x0100,
-                             .variable = VAR_SEL,
-                             .conversionMap = true};
+const MeasurementSetup kPin{.channel = PIN1, .allowed = 0x003C, .conversionMap = true};
+const MeasurementSetup kSpeed{.channel = SPEED_INDUCTIVE,
+                              .parameters = 0x0880,
+                              .flags = 0x0100,
+                              .variable = VAR_SEL,
+                              .conversionMap = true};
 
-MeasurementSpec With(MeasurementSpec spec, uint16_t channel, uint32_t flags, uint32_t variable)
+MeasurementSetup With(MeasurementSetup setup, uint16_t channel, uint32_t flags, uint32_t variable)
 {
-    spec.channel = channel;
-    spec.flags = flags;
-    spec.variable = variable;
-    return spec;
+    setup.channel = channel;
+    setup.flags = flags;
+    setup.variable = variable;
+    return setup;
 }
 
 std::vector<uint16_t> Cut(std::vector<uint16_t> map)
@@ -46,7 +46,7 @@ class ConversionMapCheck : public VyrSenTest, public testing::WithParamInterface
 TEST_P(ConversionMapCheck, ReportsTheMapAndGivesItsVerticalInput)
 {
     const MapCase& c = GetParam();
-    Build({c.spec});
+    Build({c.setup});
     host::Object& map = host.calibset.At("MAP_CNV_0");
     map.value = c.map;
     map.flags = c.flags;

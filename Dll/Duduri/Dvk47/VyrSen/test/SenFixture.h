@@ -38,7 +38,7 @@ inline constexpr uint32_t VAR_SEL = 0x300, VAR_SIC = 0x301, VAR_PIL = 0x302, VAR
                           VAR_OTHER = 0x304, VAR_SEL2 = 0x305;
 inline constexpr int32_t LIST_SEL = 0x10, LIST_SIC = 0x20, LIST_PIL = 0x40;
 
-struct MeasurementSpec
+struct MeasurementSetup
 {
     uint16_t channel = PIN1;
     uint16_t parameters = 0;
@@ -68,7 +68,7 @@ inline std::string Indexed(const char* stem, size_t i)
 }
 
 // The inputs table of these measurements, in the module's layout.
-inline std::vector<uint16_t> InputsTable(const std::vector<MeasurementSpec>& specs,
+inline std::vector<uint16_t> InputsTable(const std::vector<MeasurementSetup>& setups,
                                          const std::vector<uint32_t>& ids)
 {
     const size_t n = ids.size();
@@ -80,7 +80,7 @@ inline std::vector<uint16_t> InputsTable(const std::vector<MeasurementSpec>& spe
     }
     for (size_t i = 0; i < n; ++i)
     {
-        const MeasurementSpec& m = specs[i];
+        const MeasurementSetup& m = setups[i];
         t.insert(t.end(), {uint16_t(ids[i] & 0xFFFF), uint16_t(ids[i] >> 16), m.channel, m.parameters,
                            uint16_t(m.variable & 0xFFFF), uint16_t(m.variable >> 16), m.replacementLow,
                            m.replacementHigh, uint16_t(m.activation & 0xFFFF), uint16_t(m.activation >> 16),
@@ -138,14 +138,14 @@ protected:
     }
 
     // A Calibset whose configuration lists these measurements, with every table it names.
-    void Build(const std::vector<MeasurementSpec>& specs)
+    void Build(const std::vector<MeasurementSetup>& setups)
     {
-        specs_ = specs;
+        setups_ = setups;
         std::vector<uint32_t> config{0, 0, 0, 0x101, 0x102, 0x103, 0x104, 0x105};
         std::vector<uint32_t> ids;
-        for (size_t i = 0; i < specs.size(); ++i)
+        for (size_t i = 0; i < setups.size(); ++i)
         {
-            const MeasurementSpec& m = specs[i];
+            const MeasurementSetup& m = setups[i];
             const uint32_t id = MeasurementId(i);
             ids.push_back(id);
             const auto word = [&](bool present, uint32_t base) { return present ? base + uint32_t(i) : 0u; };
@@ -174,7 +174,7 @@ protected:
         }
         config[0] = static_cast<uint32_t>(4 * config.size());
         Add(kConfig, 0x100, config);
-        Add(kInputs, 0x101, InputsTable(specs, ids)).flags = kClassPlus;
+        Add(kInputs, 0x101, InputsTable(setups, ids)).flags = kClassPlus;
         Add(kMeasurementInputs, 0x102, host::Sized16({}));
         Add(kBank, 0x103, int32_t{1});
         std::vector<uint32_t> channels{0};
@@ -190,7 +190,7 @@ protected:
         channels[0] = static_cast<uint32_t>(4 * channels.size());
         Add(kChannels, 0x104, channels);
         std::vector<uint16_t> companion{0};
-        for (size_t i = 0; i < specs.size(); ++i)
+        for (size_t i = 0; i < setups.size(); ++i)
             companion.push_back(static_cast<uint16_t>(7 + i));
         companion[0] = static_cast<uint16_t>(2 * companion.size());
         Add(kCompanion, 0x105, companion).flags = kClassPlus;
@@ -256,7 +256,7 @@ protected:
                 t.begin() + 17 + 16 * static_cast<std::ptrdiff_t>(i)};
     }
 
-    std::vector<MeasurementSpec> specs_;
+    std::vector<MeasurementSetup> setups_;
     host::Module* sen = nullptr;
 };
 
