@@ -96,7 +96,7 @@ bool CStrategyInstance::LoadConfiguration()
 
 bool CStrategyInstance::IsWatched(const std::string& name, int family)
 {
-    return family == WATCH_TABLE && name == tableName;
+    return family == WATCH_TABLE && !tableName.empty() && name == tableName;
 }
 
 bool CStrategyInstance::TakeEcho(const std::string& name, int family)

@@ -1,6 +1,7 @@
 #include "Framework/Strategy/TableMapDialog.h"
 
 #include "Framework/Strategy/StrategyInstance.h"
+#include "Framework/Tables/WordPair.h"
 
 #include "plat/ComboBox.h"
 
@@ -12,14 +13,6 @@ namespace
 VariableRule RuleOf(const CStrategyInstance& inst, bool wide)
 {
     return wide ? WideRule(inst.userLists, inst.fullRights) : StandardRule(inst.userLists, inst.fullRights);
-}
-
-// The identifier of a pair of table words, low half first; 0 for a pair outside the table.
-uint32_t PairValue(const std::vector<uint16_t>& table, size_t low)
-{
-    if (low + 1 >= table.size())
-        return 0;
-    return table[low] | (static_cast<uint32_t>(table[low + 1]) << 16);
 }
 
 } // namespace

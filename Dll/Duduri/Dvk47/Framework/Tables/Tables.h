@@ -5,3 +5,4 @@
 #include "Framework/Tables/Bits.h"
 #include "Framework/Tables/MeasurementInputTable.h"
 #include "Framework/Tables/TableChecks.h"
+#include "Framework/Tables/WordPair.h"

@@ -1,0 +1,14 @@
+#include "Framework/Tables/WordPair.h"
+
+uint32_t PairValue(std::span<const uint16_t> table, size_t low)
+{
+    if (low + 1 >= table.size())
+        return 0;
+    return table[low] | (static_cast<uint32_t>(table[low + 1]) << 16);
+}
+
+int32_t PairInput(std::span<const uint16_t> table, size_t low)
+{
+    const uint32_t value = PairValue(table, low);
+    return (value & 0xFFFF) == 0 ? -1 : static_cast<int32_t>(value);
+}

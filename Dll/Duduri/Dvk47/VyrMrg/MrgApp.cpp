@@ -1,0 +1,8 @@
+#include "MrgApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrMrgApp> theApp;
+
+} // namespace
