@@ -57,6 +57,8 @@ const std::vector<ModuleEntry>& ModuleTable()
             .axis = "measurements",
             .sizes = {1, 32, 128},
         },
+        // One table of fixed size: the demo's configuration, with its one fault.
+        {.library = "VyrMrg", .file = "examples/demo.json"},
     };
     return table;
 }

@@ -117,7 +117,9 @@ int main(int argc, char** argv)
     {
         if (host::FindModuleInfo(entry->library).suffix.empty())
             continue;
-        const std::string largest = std::to_string(entry->Largest()) + " " + entry->axis;
+        // A module of fixed size is measured on its Calibset file.
+        const std::string largest =
+            entry->axis.empty() ? entry->file : std::to_string(entry->Largest()) + " " + entry->axis;
         benchmark::RegisterBenchmark(("OpenCheck/" + entry->library + "/" + largest).c_str(), OpenCheck,
                                      entry, entry->build, entry->Largest());
     }

@@ -3,6 +3,7 @@
 #include "MrgControls.h"
 #include "StringIds.h"
 
+#include "Framework/Host/InstanceRequests.h"
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/MapRequests.h"
 #include "Framework/Host/ValueRequests.h"

@@ -34,11 +34,12 @@ TEST_F(MrgTest, CheckGivesLinesMarkBindingAndSaveVerdict)
         std::vector<std::string> rows;
         std::vector<Block> marks;
         int32_t bound;
+        bool refreshed; // the map is told to refresh before a binding the check confirmed
         bool saves;
     };
     const std::vector<Case> cases{
-        {"no input", kClassChecked, MrgTable(), {}, {Block::Int(0)}, -1, true},
-        {"input A", kClassChecked, MrgTable(0x34, 0x12), {}, {Block::Int(0)}, kInputA, true},
+        {"no input", kClassChecked, MrgTable(), {}, {Block::Int(0)}, -1, true, true},
+        {"input A", kClassChecked, MrgTable(0x34, 0x12), {}, {Block::Int(0)}, kInputA, true, true},
         // The input test runs after a wrong header; the faulty pair is still the map's input.
         {"header 1, 3, unknown input",
          kClassChecked,
@@ -46,6 +47,7 @@ TEST_F(MrgTest, CheckGivesLinesMarkBindingAndSaveVerdict)
          {kStructure, kInputUnknown},
          {Block::Int(1)},
          0x00010055,
+         true,
          false},
         {"12 bytes",
          kClassChecked,
@@ -54,8 +56,9 @@ TEST_F(MrgTest, CheckGivesLinesMarkBindingAndSaveVerdict)
           "Rev averaging configuration not known by the ECU"},
          {Block::Int(1)},
          -1,
+         false,
          false},
-        {"class 0: not received", 0, Sized16({1, 2, 0}), {}, {}, -1, true},
+        {"class 0: not received", 0, Sized16({1, 2, 0}), {}, {}, -1, false, true},
     };
     uint32_t index = 10;
     for (const Case& c : cases)
@@ -67,8 +70,7 @@ TEST_F(MrgTest, CheckGivesLinesMarkBindingAndSaveVerdict)
         EXPECT_EQ(ReportRows(), c.rows) << c.what;
         EXPECT_EQ(Marks(), c.marks) << c.what;
         EXPECT_EQ(Bound(), c.bound) << c.what;
-        EXPECT_EQ(host.log.Of(ACT_REFRESH_ITEM, "MAP_MRG").size(), c.bound == -1 && !c.saves ? 0u : 1u)
-            << c.what;
+        EXPECT_EQ(host.log.Of(ACT_REFRESH_ITEM, "MAP_MRG").size(), c.refreshed ? 1u : 0u) << c.what;
         EXPECT_EQ(mrg->Save(index, "TAB_CNFMRG"), c.saves) << c.what;
         EXPECT_THAT(host.user.messageBoxes, IsEmpty()) << c.what;
         Forget();
