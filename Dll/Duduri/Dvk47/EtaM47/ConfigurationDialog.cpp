@@ -9,6 +9,7 @@
 
 #include "plat/ListView.h"
 #include "plat/Notifications.h"
+#include "plat/Text.h"
 
 namespace
 {
@@ -41,6 +42,16 @@ void CZorCalEtaDialog::FillList()
     rowCount = 0;
     List().DeleteAllItems();
     AddEngineRows();
+    AddFlywheelRows();
+    AddSensorRows();
+    AddIgnitionRows();
+    AddInjectionRows();
+    AddLoadRows();
+    AddLimiterRows();
+    AddGearboxRows();
+    AddFuelRows();
+    AddRevCounterRows();
+    AddCommandRows();
 }
 
 void CZorCalEtaDialog::AddRow(const std::wstring& label)
@@ -61,12 +72,31 @@ void CZorCalEtaDialog::AddBlankRow()
     AddRow(L"", L"");
 }
 
-bool CZorCalEtaDialog::ReadExactTable(const std::string& name, size_t bytes, std::vector<uint16_t>& table)
+bool CZorCalEtaDialog::ReadExactTable(const std::string& name, size_t bytes, std::vector<uint16_t>& table,
+                                      bool classOne)
 {
     table.clear();
-    if (!HasVariable(instance, name) || !ReadValueArray16(instance, name, table))
+    if (!HasVariable(instance, name) || (classOne && GetVariableClassStrict(instance, name) != 1))
         return false;
-    return CheckTableLength(table, bytes);
+    return ReadValueArray16(instance, name, table) && CheckTableLength(table, bytes);
+}
+
+std::wstring CZorCalEtaDialog::Title(const std::string& name)
+{
+    std::string title;
+    GetVariableText(instance, name, title);
+    return plat::AnsiToWide(title);
+}
+
+bool CZorCalEtaDialog::ReferenceText(const std::string& name, std::wstring& text)
+{
+    std::wstring element;
+    if (!GetElementText(instance, name, 0, 0, element))
+        return false;
+    const size_t first = element.find_first_not_of(L" \t\r\n");
+    const size_t last = element.find_last_not_of(L" \t\r\n");
+    text = first == std::wstring::npos ? std::wstring() : element.substr(first, last - first + 1);
+    return true;
 }
 
 plat::ListView& CZorCalEtaDialog::List()

@@ -37,11 +37,31 @@ private:
     void AddRow(const std::wstring& label, const std::wstring& value);
     void AddBlankRow();
 
-    // A table of the Calibset read for a topic: it must exist and hold exactly `bytes` bytes;
-    // false leaves the topic (or its part that needs the table) out.
-    bool ReadExactTable(const std::string& name, size_t bytes, std::vector<uint16_t>& table);
+    // A table of the Calibset read for a topic: it must exist (and, with classOne, be of class 1)
+    // and hold exactly `bytes` bytes; false leaves the topic, or its part that needs the table, out.
+    bool ReadExactTable(const std::string& name, size_t bytes, std::vector<uint16_t>& table,
+                        bool classOne = false);
+    // The descriptive text of an object; empty when it cannot be read.
+    std::wstring Title(const std::string& name);
+    // The text of element (0, 0) of a variable without its surrounding white space.
+    bool ReferenceText(const std::string& name, std::wstring& text);
 
+    // The topics, in the order of the list.
     void AddEngineRows();
+    void AddFlywheelRows();
+    void AddPhaseRows(const std::vector<uint16_t>& flywheel);
+    void AddSensorRows();
+    bool AddSensorRow(const std::string& table);
+    void AddIgnitionRows();
+    void AddInjectionRows();
+    void AddLoadRows();
+    void AddTurboRows(uint32_t turbos);
+    void AddLimiterRows();
+    bool AddLimiterTableRows();
+    void AddGearboxRows();
+    void AddFuelRows();
+    void AddRevCounterRows();
+    void AddCommandRows();
 
     plat::ListView& List();
 };

@@ -1,3 +1,4 @@
+#include "ResourceTexts.h"
 #include "StringIds.h"
 
 #include "Framework/Host/HostAbi.h"
@@ -16,22 +17,6 @@ using namespace etam47;
 constexpr uint32_t PRODUCT_VERSION = 0x00040002;
 constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 
-void AddDisplayTexts(std::vector<std::pair<uint32_t, std::wstring>>& t)
-{
-    t.insert(t.end(), {
-                          {IDS_CONFIGURATION_TITLE, L"Machine configuration"},
-                          {IDS_CYLINDERS, L"Cylinders #"},
-                          {IDS_ONE_BANK, L"One bank of cylinders"},
-                          {IDS_TWO_BANKS, L"Two banks of cylinders"},
-                          {IDS_TUNING_TITLE, L"Tuning configuration"},
-                          {IDS_COLUMN_NAME, L"Name"},
-                          {IDS_COLUMN_TYPE, L"Type"},
-                          {IDS_COLUMN_COMMENT, L"Comment"},
-                          {IDS_KIND_MAP, L"Map"},
-                          {IDS_KIND_VARIABLE, L"Variable"},
-                      });
-}
-
 plat::DialogTemplate DisplayTemplate(uint32_t id, int groupId, const wchar_t* group, int listId)
 {
     return {id,
@@ -47,7 +32,8 @@ plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     AddCommonTexts(bundle.strings);
-    AddDisplayTexts(bundle.strings);
+    AddRowTexts(bundle.strings);
+    AddCommandTexts(bundle.strings);
     bundle.dialogs.push_back(DisplayTemplate(IDD_CONFIGURATION, IDC_CONFIGURATION_GROUP,
                                              L"Engine configuration", IDC_CONFIGURATION_LIST));
     bundle.dialogs.push_back(

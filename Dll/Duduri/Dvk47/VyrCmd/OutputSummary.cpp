@@ -19,14 +19,4 @@ std::vector<uint16_t> OutputSummary::Words() const
     return words;
 }
 
-bool ReadOutputSummary(const std::vector<uint16_t>& words, std::vector<SummaryEntry>& entries)
-{
-    entries.clear();
-    if (words.empty() || words[0] / 2 != words.size() || (words.size() - 1) % 3 != 0)
-        return false;
-    for (size_t w = 1; w + 2 < words.size(); w += 3)
-        entries.push_back({words[w], (uint32_t{words[w + 2]} << 16) | words[w + 1]});
-    return true;
-}
-
 } // namespace vyrcmd

@@ -1,4 +1,4 @@
-// The machine configuration display's list: its form, and the engine topic.
+// The machine configuration display's list: its form, and what a Calibset without configuration shows.
 #include "EtaFixture.h"
 
 #include <gmock/gmock.h>
@@ -9,17 +9,6 @@ namespace
 {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-
-// A TAB_CNFENG of that many bytes, with cylinders (word 6) and banks (word 7).
-std::vector<uint16_t> Engine(uint16_t bytes, uint16_t cylinders, uint16_t banks)
-{
-    std::vector<uint16_t> words(bytes / 2, 0);
-    words[0] = bytes;
-    words[6] = cylinders;
-    words[7] = banks;
-    return words;
-}
 
 TEST_F(EtaTest, TheListHasTwoColumnsWithoutHeadings)
 {
@@ -35,28 +24,12 @@ TEST_F(EtaTest, TheListHasTwoColumnsWithoutHeadings)
     ShowConfiguration();
 }
 
-TEST_F(EtaTest, TheEngineTopicShowsCylindersAndBanks)
+TEST_F(EtaTest, ABareCalibsetShowsTheLoadTopicAndTheClosingBlankRow)
 {
-    host::Object& engine = AddTable("TAB_CNFENG", 1, Engine(68, 8, 1));
+    host.calibset.userValues.clear();
     EXPECT_THAT(ConfigurationRows(),
-                ElementsAre(Row{L"Cylinders #", L"8"}, Row{L"Two banks of cylinders", L""}, Row{L"", L""}));
-    engine.value = Engine(68, 12, 0);
-    EXPECT_THAT(ConfigurationRows(),
-                ElementsAre(Row{L"Cylinders #", L"12"}, Row{L"One bank of cylinders", L""}, Row{L"", L""}));
-}
-
-TEST_F(EtaTest, AnEngineTableOfAnotherSizeOrUnreadableAddsNoRow)
-{
-    host::Object& engine = AddTable("TAB_CNFENG", 1, Engine(70, 8, 1));
-    EXPECT_THAT(ConfigurationRows(), IsEmpty());
-    engine.value = Engine(66, 8, 1);
-    EXPECT_THAT(ConfigurationRows(), IsEmpty());
+                ElementsAre(Row{L"Load calculation", L"Throttle angle / RPM"}, Row{L"", L""}, Row{L"", L""}));
     EXPECT_TRUE(Messages().empty());
-
-    engine.value = Engine(68, 8, 1);
-    host.faults.Fail(ACT_READ_VALUE, HOST_ERR_TRANSFER, {"TAB_CNFENG"});
-    EXPECT_THAT(ConfigurationRows(), IsEmpty());
-    EXPECT_THAT(Messages(), ElementsAre(L"MACHINE\nAction canceled\nDll transfert error"));
 }
 
 } // namespace

@@ -47,6 +47,31 @@ inline std::vector<Row> Rows(const plat::ListView& list)
     return rows;
 }
 
+// The rows of one topic: from the row of that label to the blank row that closes the topic.
+inline std::vector<Row> Topic(const std::vector<Row>& rows, const std::wstring& label)
+{
+    std::vector<Row> topic;
+    for (const Row& row : rows)
+    {
+        if (topic.empty() && (row.empty() || row[0] != label))
+            continue;
+        topic.push_back(row);
+        if (row == Row{L"", L""})
+            break;
+    }
+    return topic;
+}
+
+// A table of 16-bit words of that many bytes, word 0 its size, the words given set.
+inline std::vector<uint16_t> Words(uint16_t bytes, const std::vector<std::pair<size_t, uint16_t>>& set)
+{
+    std::vector<uint16_t> words(bytes / 2, 0);
+    words[0] = bytes;
+    for (const auto& [word, value] : set)
+        words.at(word) = value;
+    return words;
+}
+
 // The heading and width of each column of a list view.
 using Column = std::pair<std::wstring, int>;
 inline std::vector<Column> Columns(const plat::ListView& list)
@@ -91,6 +116,55 @@ protected:
         object.text = title;
         object.valueText = comment;
         return object;
+    }
+
+    // A measurement input of the measurement-input table: its variable and channel type code.
+    struct Input
+    {
+        std::string name;
+        int32_t id;
+        uint16_t type;
+    };
+    // The measurement-input table of these inputs, with a variable of each name.
+    void AddInputs(const std::vector<Input>& inputs)
+    {
+        std::vector<uint16_t> body;
+        for (const Input& input : inputs)
+        {
+            std::vector<uint16_t> record(16, 0);
+            record[0] = static_cast<uint16_t>(input.id & 0xFFFF);
+            record[1] = static_cast<uint16_t>(static_cast<uint32_t>(input.id) >> 16);
+            record[6] = input.type;
+            body.insert(body.end(), record.begin(), record.end());
+            if (!host.calibset.Find(input.name))
+                host.calibset.Add(host::Object::Of(input.name, input.id, int32_t{0}));
+        }
+        AddTable("TAB_CNFSEN", 0x7000, host::Sized16(body), kSensorCategory);
+    }
+
+    // The command table of outputs of these codes, each with its own table (of that many bytes,
+    // with its code in word 6 and `pulses` in word 16) titled "Output n".
+    struct Output
+    {
+        uint16_t code;
+        uint16_t bytes = 40;
+        uint16_t pulses = 0;
+    };
+    void AddOutputs(const std::vector<Output>& outputs)
+    {
+        std::vector<uint16_t> body;
+        for (size_t i = 0; i < outputs.size(); ++i)
+        {
+            const int32_t id = 0x7100 + static_cast<int32_t>(i);
+            body.insert(body.end(), {outputs[i].code, static_cast<uint16_t>(id), 0});
+            std::vector<uint16_t> table = Words(outputs[i].bytes, {{6, outputs[i].code}});
+            if (table.size() > 16)
+                table[16] = outputs[i].pulses;
+            host::Object& own =
+                host.calibset.Add(host::Object::Of("TAB_OUT_" + std::to_string(i), id, table));
+            own.text = "Output " + std::to_string(i + 1);
+        }
+        AddTable("TAB_CMDSUM", 0x7001, host::Sized16(body), kCommandCategory);
     }
 
     void QueueStep(const Step& step)

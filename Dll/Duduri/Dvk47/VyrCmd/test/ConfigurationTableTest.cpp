@@ -2,6 +2,8 @@
 #include "FlywheelTable.h"
 #include "OutputSummary.h"
 
+#include "Framework/Tables/CommandConfigTable.h"
+
 #include <gtest/gtest.h>
 
 using namespace vyrcmd;
@@ -104,12 +106,11 @@ TEST(OutputSummary, ThreeWordsPerOutputUnderItsByteSize)
     summary.Add(1, 0x00000013);
     const auto words = summary.Words();
     EXPECT_EQ(words, (std::vector<uint16_t>{14, 0x2000, 0x12, 0x5, 1, 0x13, 0}));
-    std::vector<SummaryEntry> entries;
-    ASSERT_TRUE(ReadOutputSummary(words, entries));
+    std::vector<CommandConfigEntry> entries;
+    ASSERT_TRUE(ReadCommandConfigTable(words, entries));
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].configTableId, 0x00050012u);
-    EXPECT_FALSE(ReadOutputSummary({14, 1, 2}, entries));
-    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(entries[0].tableId, 0x00050012u);
+    EXPECT_EQ(entries[1].code, 1u);
 }
 
 namespace
