@@ -72,14 +72,10 @@ void CZorCalEtaDialog::AddCommandRows()
     }
     std::set<uint16_t> markers;
     for (const OutputTable& output : outputs)
-    {
         if (IsOutputTable(output.words) && etam47::IsAsynchronousMarker(output.words[OUT_CODE]))
             markers.insert(output.words[OUT_CODE]);
-    }
     for (const OutputTable& output : outputs)
-    {
         if (IsOutputTable(output.words))
             AddRow(Title(output.name), LoadTextW(etam47::CommandTextId(output.words[OUT_CODE], markers)));
-    }
     AddBlankRow();
 }

@@ -50,10 +50,8 @@ constexpr std::array<AsynchronousForm, 7> kAsynchronousForms{{
 uint32_t CommandTextId(uint16_t code, const std::set<uint16_t>& markers)
 {
     for (const AsynchronousForm& form : kAsynchronousForms)
-    {
         if (form.code == code && markers.count(form.marker))
             return form.textId;
-    }
     const auto* found = std::find_if(kCommandTexts.begin(), kCommandTexts.end(),
                                      [code](const CommandText& entry) { return entry.code == code; });
     return found != kCommandTexts.end() ? found->textId : IDS_COMMAND_NOT_USED;
@@ -61,8 +59,9 @@ uint32_t CommandTextId(uint16_t code, const std::set<uint16_t>& markers)
 
 bool IsAsynchronousMarker(uint16_t code)
 {
-    return std::any_of(kAsynchronousForms.begin(), kAsynchronousForms.end(),
-                       [code](const AsynchronousForm& form) { return form.marker == code; });
+    return std::any_of(
+        kAsynchronousForms.begin(), kAsynchronousForms.end(),
+        [code](const AsynchronousForm& form) { return form.marker == code; });
 }
 
 } // namespace etam47

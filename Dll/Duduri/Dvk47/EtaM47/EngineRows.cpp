@@ -41,10 +41,8 @@ template <size_t N>
 const BitText* FirstSet(const std::array<BitText, N>& texts, uint16_t word)
 {
     for (const BitText& entry : texts)
-    {
         if (word & entry.bit)
             return &entry;
-    }
     return nullptr;
 }
 

@@ -97,10 +97,8 @@ void CZorCalEtaDialog::AddSensorRows()
     if (ReadExactTable(FLYWHEEL_NAME, FLYWHEEL_BYTES, flywheel))
     {
         for (size_t slot = 0; slot < FLY_PHASE_INPUTS; ++slot)
-        {
             if (flywheel[FLY_FIRST_PHASE_INPUT + slot] != 0)
                 added = AddSensorRow(PHASE_SENSOR_TABLES[slot]) || added;
-        }
     }
     if (added)
         AddBlankRow();

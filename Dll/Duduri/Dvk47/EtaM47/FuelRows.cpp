@@ -79,10 +79,8 @@ void CZorCalEtaDialog::AddFuelRows()
         }
     }
     for (const CamshaftCommand& camshaft : kCamshaftCommands)
-    {
         if (etam47::HasCommandCode(instance, camshaft.codes))
             AddRow(LoadTextW(camshaft.textId));
-    }
     if (rowCount != before)
         AddBlankRow();
 }

@@ -67,10 +67,8 @@ constexpr std::array<TurboCase, 4> kSequentialTurbos{{
 std::wstring TurboText(std::span<const TurboCase> cases, uint32_t bits)
 {
     for (const TurboCase& c : cases)
-    {
         if ((bits & c.mask) == c.bits)
             return LoadTextW(c.textId);
-    }
     return {};
 }
 

@@ -3,6 +3,8 @@
 // An EtaM47 session on the host stand-in: the displays begun as the host begins them, and what
 // the user saw in their lists.
 
+#include "StringIds.h"
+
 #include "host/Abi.h"
 #include "host/Testing.h"
 
@@ -23,10 +25,10 @@ namespace etam47::test
 using namespace host; // the request codes and results
 
 inline constexpr int32_t kIndex = 8;
-inline constexpr uint32_t kConfigurationTemplate = 1010;
-inline constexpr uint32_t kTuningTemplate = 1011;
-inline constexpr int kConfigurationList = 1074;
-inline constexpr int kTuningList = 1076;
+inline constexpr uint32_t kConfigurationTemplate = IDD_CONFIGURATION;
+inline constexpr uint32_t kTuningTemplate = IDD_TUNING_LIST;
+inline constexpr int kConfigurationList = IDC_CONFIGURATION_LIST;
+inline constexpr int kTuningList = IDC_TUNING_LIST;
 inline constexpr int32_t kFlagsOfClass1 = static_cast<int32_t>(0x80000000);
 inline constexpr int32_t kSensorCategory = 0x4;
 inline constexpr int32_t kCommandCategory = 0x8;
