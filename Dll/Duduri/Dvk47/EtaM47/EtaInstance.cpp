@@ -78,7 +78,7 @@ bool CEtaInstance::BeginRefused(const std::string& name)
 {
     if (openDisplays == 0)
         return false;
-    ShowMachineMessage(*this, etam47::IDS_ACTION_RUNNING, plat::MB_OK | plat::MB_ICONERROR);
+    ShowMachineMessage(*this, etam47::IDS_ACTION_RUNNING, MB_ERROR);
     EndAction(*this, name);
     return true;
 }
