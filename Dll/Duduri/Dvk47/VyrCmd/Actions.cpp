@@ -73,10 +73,10 @@ bool WriteEditedOutputs(CCmdInstance& inst, const EditedOutputs& edited)
 {
     for (const EditedOutput& e : edited)
     {
-        if (e.output >= inst.commandRecords.size() || e.output >= inst.configTableNames.size() ||
-            e.record == inst.commandRecords[e.output])
+        const Output* output = inst.OutputAt(e.output);
+        if (!output || e.record == output->record)
             continue;
-        const std::string& table = inst.configTableNames[e.output];
+        const std::string& table = output->tableName;
         if (!WriteValueArray16(inst, table, e.record))
         {
             EndAction(inst);

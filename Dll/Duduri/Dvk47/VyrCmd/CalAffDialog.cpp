@@ -41,7 +41,7 @@ uint16_t FitLevel(uint32_t level, uint32_t step, uint32_t maximum)
 CZorCalAffDialog::CZorCalAffDialog(plat::Window* parent, CCmdInstance& instance, std::wstring caption,
                                    size_t output, size_t outputCount)
     : plat::Dialog(IDD_OUTPUT_CONFIGURATION, parent), instance_(instance), caption_(std::move(caption)),
-      output_(output), outputCount_(std::min(outputCount, instance.capabilityRecords.size()))
+      output_(output), outputCount_(std::min(outputCount, instance.OutputCount()))
 {
     CopyOutputs();
     if (std::find(allowed_.begin(), allowed_.end(), Code()) == allowed_.end())
@@ -78,23 +78,23 @@ uint32_t CZorCalAffDialog::Property(int property, uint32_t code) const
 
 void CZorCalAffDialog::CopyOutputs()
 {
-    if (output_ < instance_.capabilityRecords.size())
-        caps_ = instance_.capabilityRecords[output_];
-    if (output_ < instance_.commandRecords.size())
-        record_ = instance_.commandRecords[output_];
-    record_.resize(RECORD_WORDS, 0);
+    if (const Output* output = instance_.OutputAt(output_))
+        caps_ = output->caps;
+    record_ = RecordToEdit(instance_.OutputAt(output_));
     allowed_ = BuildCodeList(caps_);
     // An output named as its own twin has no twin to pair with.
     if (caps_.twin == output_)
         caps_.twin = NO_TWIN;
-    if (!HasTwin())
+    const Output* twinOutput = instance_.OutputAt(caps_.twin);
+    if (!HasTwin() || !twinOutput)
         return;
-    twinCaps_ = instance_.capabilityRecords[caps_.twin];
+    const Output& twin = *twinOutput;
+    twinCaps_ = twin.caps;
     twinAllowed_ = BuildCodeList(twinCaps_);
     twinHasMasterCodes_ = std::any_of(twinAllowed_.begin(), twinAllowed_.end(),
                                       [](uint16_t code) { return TwinRole(code) == ROLE_POSITIVE; });
-    if (instance_.GetCheckResult(caps_.twin) == CHECK_OK && caps_.twin < instance_.commandRecords.size())
-        twinRecord_ = instance_.commandRecords[caps_.twin];
+    if (twin.checkResult == CHECK_OK)
+        twinRecord_ = twin.record;
 }
 
 void CZorCalAffDialog::ResetRecord()

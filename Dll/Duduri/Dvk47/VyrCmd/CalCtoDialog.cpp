@@ -33,23 +33,19 @@ constexpr uint32_t kKeptModes = MODE_PUSH_PULL | MODE_PUSH_PULL_FIXED | MODE_PEA
 CZorCalCtoDialog::CZorCalCtoDialog(plat::Window* parent, CCmdInstance& instance, std::wstring caption,
                                    size_t output, size_t outputCount)
     : plat::Dialog(IDD_REV_COUNTER, parent), instance_(instance), caption_(std::move(caption)),
-      output_(output), outputCount_(std::min(outputCount, instance.capabilityRecords.size()))
+      output_(output), outputCount_(std::min(outputCount, instance.OutputCount())),
+      record_(RecordToEdit(instance.OutputAt(output)))
 {
-    if (output_ < instance_.capabilityRecords.size())
-        caps_ = instance_.capabilityRecords[output_];
-    if (output_ < instance_.commandRecords.size())
-        record_ = instance_.commandRecords[output_];
-    record_.resize(RECORD_WORDS, 0);
+    if (const Output* o = instance_.OutputAt(output_))
+        caps_ = o->caps;
 }
 
 // A valid twin that holds a code of a twin pair ties this output to it.
 bool CZorCalCtoDialog::TwinForbidsSetting() const
 {
     const size_t twin = caps_.twin;
-    if (twin >= outputCount_ || twin == output_ || instance_.GetCheckResult(twin) != CHECK_OK ||
-        twin >= instance_.commandRecords.size())
-        return false;
-    return TwinRole(RecordCode(instance_.commandRecords[twin])) != ROLE_NONE;
+    const Output* o = twin < outputCount_ && twin != output_ ? instance_.OutputAt(twin) : nullptr;
+    return o && o->checkResult == CHECK_OK && TwinRole(o->Code()) != ROLE_NONE;
 }
 
 bool CZorCalCtoDialog::OnInitDialog()

@@ -27,9 +27,7 @@ CZorCalMapDialog::CZorCalMapDialog(plat::Window* parent, CCmdInstance& instance,
       verticalLow_((selector & SELECT_SECOND_MAP) ? REC_SECOND_VERTICAL : REC_FIRST_VERTICAL),
       horizontalLow_(verticalLow_ + 2)
 {
-    if (output_ < std::min(outputCount, instance.commandRecords.size()))
-        record_ = instance.commandRecords[output_];
-    record_.resize(RECORD_WORDS, 0);
+    record_ = RecordToEdit(output_ < outputCount ? instance.OutputAt(output_) : nullptr);
     SetCurrentInput(vertical_, RecordInputId(record_, verticalLow_));
     SetCurrentInput(horizontal_, RecordInputId(record_, horizontalLow_));
 }

@@ -27,9 +27,7 @@ CZorCalMotDialog::CZorCalMotDialog(plat::Window* parent, CCmdInstance& instance,
       output_(selector & SELECT_OUTPUT_MASK), secondMotor_((selector & SELECT_SECOND_MOTOR) != 0),
       low_((selector & SELECT_SECOND_MAP) ? REC_SECOND_HORIZONTAL : REC_SECOND_VERTICAL)
 {
-    if (output_ < std::min(outputCount, instance.commandRecords.size()))
-        record_ = instance.commandRecords[output_];
-    record_.resize(RECORD_WORDS, 0);
+    record_ = RecordToEdit(output_ < outputCount ? instance.OutputAt(output_) : nullptr);
     SetCurrentInput(horizontal_, RecordInputId(record_, low_));
 }
 

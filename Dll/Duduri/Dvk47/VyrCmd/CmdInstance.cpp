@@ -32,24 +32,27 @@ void ReadLimit(CModuleInstance& inst, const char* name, uint32_t& limit)
         limit = static_cast<uint32_t>(value);
 }
 
-// An absent map or value is stored as an empty name or as -1: it never names an output.
-template <class T>
-int32_t FindEntry(const std::vector<T>& entries, const T& wanted, const T& absent)
+// An absent map or value has an empty name and the identifier -1: it never names an output.
+template <class Matches>
+int32_t FindOutputWhere(const std::vector<Output>& outputs, Matches matches)
 {
-    if (wanted == absent)
+    auto it = std::find_if(outputs.begin(), outputs.end(), matches);
+    return it == outputs.end() ? -1 : static_cast<int32_t>(it - outputs.begin());
+}
+
+int32_t FindName(const std::vector<Output>& outputs, const std::string& name,
+                 const std::string& (*nameOf)(const Output&))
+{
+    if (name.empty())
         return -1;
-    auto it = std::find(entries.begin(), entries.end(), wanted);
-    return it == entries.end() ? -1 : static_cast<int32_t>(it - entries.begin());
+    return FindOutputWhere(outputs, [&](const Output& o) { return nameOf(o) == name; });
 }
 
-int32_t FindName(const std::vector<std::string>& names, const std::string& name)
+int32_t FindId(const std::vector<Output>& outputs, int32_t id, const NamedItem Output::*item)
 {
-    return FindEntry(names, name, std::string());
-}
-
-int32_t FindOutputById(const std::vector<int32_t>& ids, int32_t id)
-{
-    return FindEntry(ids, id, -1);
+    if (id == -1)
+        return -1;
+    return FindOutputWhere(outputs, [&](const Output& o) { return (o.*item).id == id; });
 }
 
 } // namespace
@@ -115,8 +118,9 @@ bool CCmdInstance::SaveCheck()
 {
     Recompute();
     const bool outputFault =
-        std::any_of(checkResults.begin(), checkResults.end(),
-                    [](int32_t r) { return r == CHECK_ERRORS || r == CHECK_FORMAT_UNKNOWN; });
+        std::any_of(outputs_.begin(), outputs_.end(),
+                    [](const Output& o)
+                    { return o.checkResult == CHECK_ERRORS || o.checkResult == CHECK_FORMAT_UNKNOWN; });
     return !outputFault && globalCheck != CHECK_ERRORS && globalCheck != CHECK_FORMAT_UNKNOWN;
 }
 
@@ -129,18 +133,7 @@ void CCmdInstance::FreeTables()
 void CCmdInstance::ClearOutputs()
 {
     ruleItems.clear();
-    capabilityRecords.clear();
-    commandRecords.clear();
-    configTableIds.clear();
-    firstMapIds.clear();
-    secondMapIds.clear();
-    firstValueIds.clear();
-    secondValueIds.clear();
-    checkResults.clear();
-    for (auto* names : {&configTableNames, &firstMapNames, &secondMapNames, &firstValueNames,
-                        &secondValueNames, &descriptionNames})
-        names->clear();
-    codeByOutput.clear();
+    outputs_.clear();
 }
 
 std::unique_ptr<CZorReportBase> CCmdInstance::NewReport(const std::wstring& caption, bool withSlots)
@@ -151,9 +144,20 @@ std::unique_ptr<CZorReportBase> CCmdInstance::NewReport(const std::wstring& capt
         HostTextTitles(*this, [this](uint32_t slot) { return GetTableName(slot); }));
 }
 
+const Output* CCmdInstance::OutputAt(size_t output) const
+{
+    return output < outputs_.size() ? &outputs_[output] : nullptr;
+}
+
+Output* CCmdInstance::MutableOutput(size_t output)
+{
+    return output < outputs_.size() ? &outputs_[output] : nullptr;
+}
+
 std::string CCmdInstance::GetTableName(size_t output) const
 {
-    return output < configTableNames.size() ? configTableNames[output] : std::string();
+    const Output* o = OutputAt(output);
+    return o ? o->tableName : std::string();
 }
 
 std::wstring CCmdInstance::OutputTitle(size_t output)
@@ -166,41 +170,46 @@ std::wstring CCmdInstance::OutputTitle(size_t output)
 
 int32_t CCmdInstance::GetCheckResult(size_t output) const
 {
-    return output < checkResults.size() ? checkResults[output] : CHECK_FORMAT_UNKNOWN;
+    const Output* o = OutputAt(output);
+    return o ? o->checkResult : CHECK_FORMAT_UNKNOWN;
 }
 
 uint16_t CCmdInstance::CodeOf(size_t output) const
 {
-    return output < commandRecords.size() ? RecordCode(commandRecords[output]) : 0;
+    const Output* o = OutputAt(output);
+    return o ? o->Code() : 0;
 }
 
 int32_t CCmdInstance::FindOutputByTable(const std::string& name) const
 {
-    return FindName(configTableNames, name);
+    return FindName(
+        outputs_, name, [](const Output& o) -> const std::string& { return o.tableName; });
 }
 
 int32_t CCmdInstance::FindOutputByFirstMap(const std::string& name) const
 {
-    return FindName(firstMapNames, name);
+    return FindName(
+        outputs_, name, [](const Output& o) -> const std::string& { return o.firstMap.name; });
 }
 
 int32_t CCmdInstance::FindOutputBySecondMap(const std::string& name) const
 {
-    return FindName(secondMapNames, name);
+    return FindName(
+        outputs_, name, [](const Output& o) -> const std::string& { return o.secondMap.name; });
 }
 
 int32_t CCmdInstance::FindOutputByDescription(const std::string& name) const
 {
-    return FindName(descriptionNames, name);
+    return FindName(
+        outputs_, name, [](const Output& o) -> const std::string& { return o.descriptionName; });
 }
 
-// -1 stands for an absent value: it finds no output.
 int32_t CCmdInstance::FindOutputByFirstValue(int32_t id) const
 {
-    return FindOutputById(firstValueIds, id);
+    return FindId(outputs_, id, &Output::firstValue);
 }
 
 int32_t CCmdInstance::FindOutputByFirstMapId(int32_t id) const
 {
-    return FindOutputById(firstMapIds, id);
+    return FindId(outputs_, id, &Output::firstMap);
 }

@@ -5,6 +5,7 @@
 #include "CommandRecord.h"
 #include "ConfigurationTable.h"
 #include "HomogeneityCheck.h"
+#include "Output.h"
 #include "OutputSummary.h"
 #include "RuleGrammar.h"
 
@@ -90,7 +91,9 @@ public:
     // Recomputes; false while the configuration holds faults (not while it is merely not received).
     bool SaveCheck();
 
-    size_t OutputCount() const { return capabilityRecords.size(); }
+    size_t OutputCount() const { return outputs_.size(); }
+    // Null past the end.
+    const vyrcmd::Output* OutputAt(size_t output) const;
     // Empty past the end.
     std::string GetTableName(size_t output) const;
     // The output's own descriptive text, or the module's title for outputs.
@@ -133,24 +136,9 @@ public:
     std::string inputsTableName;
     std::string bankValueName;
 
-    std::vector<int32_t> firstMapIds;
-    std::vector<int32_t> secondMapIds;
-    std::vector<int32_t> firstValueIds;
-    std::vector<int32_t> secondValueIds;
-    std::vector<int32_t> checkResults;
     std::vector<uint16_t> flywheelTable;
     int32_t bankValue = 0;
     int32_t globalCheck = CHECK_NOT_RECEIVED;
-    std::vector<vyrcmd::OutputCapabilities> capabilityRecords;
-    std::vector<vyrcmd::CommandRecord> commandRecords;
-    std::vector<uint32_t> configTableIds;
-    std::vector<std::string> configTableNames;
-    std::vector<std::string> firstMapNames;
-    std::vector<std::string> secondMapNames;
-    std::vector<std::string> firstValueNames;
-    std::vector<std::string> secondValueNames;
-    std::vector<std::string> descriptionNames;
-    vyrcmd::CodeByOutput codeByOutput;
     std::vector<uint16_t> inputsTable;
     vyrcmd::RuleItems ruleItems;
 
@@ -172,7 +160,7 @@ private:
     void ClearOutputs();
     bool LoadOutputs(const vyrcmd::ConfigurationTable& table);
     bool LoadOutput(const vyrcmd::OutputRow& row, size_t outputCount);
-    bool LoadMapName(uint32_t id, std::vector<std::string>& names, std::vector<int32_t>& ids);
+    bool LoadMapName(uint32_t id, vyrcmd::NamedItem& item);
     bool MirrorsExist(const vyrcmd::OutputCapabilities& caps);
     bool LoadRuleItems(uint32_t ruleTextId);
     vyrcmd::RuleContext RuleContextFor(bool withClasses);
@@ -181,6 +169,7 @@ private:
     bool InputsTableUsable();
     void WatchObjects();
     void ReapplyRuleItems();
+    vyrcmd::Output* MutableOutput(size_t output);
 
     bool CheckOutput(size_t output, vyrcmd::OutputSummary& summary);
     bool TwinAllows(size_t output) const;
@@ -221,4 +210,6 @@ private:
     bool CopyMirroredState(const MapMirror& mirror, const std::string& name);
     bool ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map);
     const std::string& LinkedMapName(const MapMirror& mirror) const;
+
+    std::vector<vyrcmd::Output> outputs_;
 };

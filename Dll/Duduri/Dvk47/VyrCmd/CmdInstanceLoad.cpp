@@ -45,54 +45,44 @@ bool CCmdInstance::ReadConfigurationTable(const std::string& name)
 
 bool CCmdInstance::LoadOutputs(const ConfigurationTable& table)
 {
-    const size_t count = table.rows.size();
-    for (auto* names : {&configTableNames, &firstMapNames, &secondMapNames, &firstValueNames,
-                        &secondValueNames, &descriptionNames})
-        names->assign(count, std::string());
     for (const OutputRow& row : table.rows)
-        if (!LoadOutput(row, count))
+        if (!LoadOutput(row, table.rows.size()))
             return false;
-    return TwinsAreMutual(capabilityRecords);
+    std::vector<OutputCapabilities> caps;
+    for (const Output& o : outputs_)
+        caps.push_back(o.caps);
+    return TwinsAreMutual(caps);
 }
 
 bool CCmdInstance::LoadOutput(const OutputRow& row, size_t outputCount)
 {
-    const size_t i = capabilityRecords.size();
-    capabilityRecords.push_back(row.caps);
+    Output& o = outputs_.emplace_back();
+    o.caps = row.caps;
     if (!CapabilitiesWithinBounds(row.caps, outputCount))
         return false;
-    if (!NameOf(*this, row.configTableId, configTableNames[i]))
+    if (!NameOf(*this, row.configTableId, o.tableName))
         return false;
-    configTableIds.push_back(row.configTableId);
-    commandRecords.emplace_back();
-    if (!ReadValueArray16(*this, configTableNames[i], commandRecords.back()))
+    o.tableId = row.configTableId;
+    if (!ReadValueArray16(*this, o.tableName, o.record))
         return false;
-    checkResults.push_back(CHECK_NOT_RECEIVED);
-    if (!NameOf(*this, row.descriptionId, descriptionNames[i]))
+    if (!NameOf(*this, row.descriptionId, o.descriptionName))
         return false;
-    if (!LoadMapName(row.firstMapId, firstMapNames, firstMapIds) ||
-        !LoadMapName(row.secondMapId, secondMapNames, secondMapIds) ||
-        !LoadMapName(row.firstValueId, firstValueNames, firstValueIds) ||
-        !LoadMapName(row.secondValueId, secondValueNames, secondValueIds))
+    if (!LoadMapName(row.firstMapId, o.firstMap) || !LoadMapName(row.secondMapId, o.secondMap) ||
+        !LoadMapName(row.firstValueId, o.firstValue) || !LoadMapName(row.secondValueId, o.secondValue))
         return false;
     // A command value goes with its map.
-    if ((firstValueIds[i] == -1) != (firstMapIds[i] == -1) ||
-        (secondValueIds[i] == -1) != (secondMapIds[i] == -1))
+    if (o.firstValue.Present() != o.firstMap.Present() || o.secondValue.Present() != o.secondMap.Present())
         return false;
     return MirrorsExist(row.caps);
 }
 
 // Maps and values are only named to users with the rights on maps.
-bool CCmdInstance::LoadMapName(uint32_t id, std::vector<std::string>& names, std::vector<int32_t>& ids)
+bool CCmdInstance::LoadMapName(uint32_t id, NamedItem& item)
 {
-    const size_t i = ids.size();
     if (!mapRights || !NamesItem(id))
-    {
-        ids.push_back(-1);
         return true;
-    }
-    ids.push_back(static_cast<int32_t>(id));
-    return NameOf(*this, id, names[i]);
+    item.id = static_cast<int32_t>(id);
+    return NameOf(*this, id, item.name);
 }
 
 bool CCmdInstance::MirrorsExist(const OutputCapabilities& caps)
@@ -120,8 +110,8 @@ bool CCmdInstance::ReadFlywheelTable()
 
 bool CCmdInstance::ReadCommandRecord(size_t output)
 {
-    return output < commandRecords.size() && output < configTableNames.size() &&
-           ReadValueArray16(*this, configTableNames[output], commandRecords[output]);
+    Output* o = MutableOutput(output);
+    return o && ReadValueArray16(*this, o->tableName, o->record);
 }
 
 bool CCmdInstance::ReadInputsTable()

@@ -81,9 +81,8 @@ void CCmdInstance::Connected(const std::string&)
 const std::string& CCmdInstance::LinkedMapName(const MapMirror& mirror) const
 {
     static const std::string none;
-    if (mirror.output < 0 || static_cast<size_t>(mirror.output) >= secondMapNames.size())
-        return none;
-    return secondMapNames[static_cast<size_t>(mirror.output)];
+    const vyrcmd::Output* o = mirror.output < 0 ? nullptr : OutputAt(static_cast<size_t>(mirror.output));
+    return o ? o->secondMap.name : none;
 }
 
 bool CCmdInstance::ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map)

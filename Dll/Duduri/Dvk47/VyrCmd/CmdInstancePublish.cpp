@@ -85,23 +85,26 @@ void CCmdInstance::RefreshMotorItems()
 
 void CCmdInstance::PublishOutputMaps(size_t i)
 {
-    if (GetCheckResult(i) != CHECK_OK)
+    const Output* o = OutputAt(i);
+    if (!o)
+        return;
+    if (o->checkResult != CHECK_OK)
     {
-        if (firstMapIds[i] != NO_INPUT)
-            ClearMap(*this, firstValueNames[i], firstMapNames[i]);
-        if (secondMapIds[i] != NO_INPUT)
-            ClearMap(*this, secondValueNames[i], secondMapNames[i]);
+        if (o->firstMap.Present())
+            ClearMap(*this, o->firstValue.name, o->firstMap.name);
+        if (o->secondMap.Present())
+            ClearMap(*this, o->secondValue.name, o->secondMap.name);
         return;
     }
     if (!mapRights)
         return;
-    const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, CodeOf(i), limits);
-    const CommandRecord& w = commandRecords[i];
-    if (firstMapIds[i] != NO_INPUT)
-        PublishMap(firstMapNames[i], firstValueNames[i], flags & MAPF_FIRST, InputId(w, REC_FIRST_VERTICAL),
+    const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, o->Code(), limits);
+    const CommandRecord& w = o->record;
+    if (o->firstMap.Present())
+        PublishMap(o->firstMap.name, o->firstValue.name, flags & MAPF_FIRST, InputId(w, REC_FIRST_VERTICAL),
                    InputId(w, REC_FIRST_HORIZONTAL));
-    if (secondMapIds[i] != NO_INPUT)
-        PublishMap(secondMapNames[i], secondValueNames[i], flags & MAPF_SECOND,
+    if (o->secondMap.Present())
+        PublishMap(o->secondMap.name, o->secondValue.name, flags & MAPF_SECOND,
                    InputId(w, REC_SECOND_VERTICAL), InputId(w, REC_SECOND_HORIZONTAL));
     if (flags & MAPF_MOTOR_1)
         PublishMotorMaps(w, "0", asyncSlot0);
@@ -182,20 +185,22 @@ int32_t CCmdInstance::InputOrDefault(const CommandRecord& w, size_t low, const s
 // The fixed-name map takes the output's second map when the link is new, then its scale inputs.
 void CCmdInstance::LinkMirror(MapMirror& mirror, size_t i)
 {
+    const Output* o = OutputAt(i);
+    if (!o)
+        return;
     mirror.linkedThisRound = true;
     if (mirror.output != static_cast<int32_t>(i))
     {
         mirror.output = static_cast<int32_t>(i);
         std::vector<uint16_t> map;
-        if (ReadMirrorableMap(secondMapNames[i], map))
+        if (ReadMirrorableMap(o->secondMap.name, map))
             WriteMirror(mirror, mirror.mapName, map);
         int32_t stateFlag = 0;
-        if (GetStateFlag(*this, secondMapNames[i], stateFlag))
+        if (GetStateFlag(*this, o->secondMap.name, stateFlag))
             SetStateFlag(*this, mirror.mapName, stateFlag);
     }
-    const CommandRecord& w = commandRecords[i];
-    SetMapVerticalInput(*this, mirror.mapName, InputId(w, REC_SECOND_VERTICAL));
-    SetMapHorizontalInput(*this, mirror.mapName, InputId(w, REC_SECOND_HORIZONTAL));
+    SetMapVerticalInput(*this, mirror.mapName, InputId(o->record, REC_SECOND_VERTICAL));
+    SetMapHorizontalInput(*this, mirror.mapName, InputId(o->record, REC_SECOND_HORIZONTAL));
 }
 
 bool CCmdInstance::WriteMirror(MapMirror& mirror, const std::string& to, const std::vector<uint16_t>& map)

@@ -34,60 +34,65 @@ bool CCmdInstance::Recompute()
 
 bool CCmdInstance::CheckOutput(size_t i, OutputSummary& summary)
 {
-    const std::string& name = configTableNames[i];
+    Output& o = outputs_[i];
     bool ok = false;
     std::vector<uint32_t> lines;
-    if (GetVariableClass(*this, name, true) != 0)
+    if (GetVariableClass(*this, o.tableName, true) != 0)
     {
         const VariableLookup knows = [this](uint32_t id)
         {
             std::string found;
             return GetVariableNameById(*this, static_cast<int32_t>(id), found);
         };
-        const RecordCheck check = CheckCommandRecord(commandRecords[i], capabilityRecords[i], limits, knows);
+        const RecordCheck check = CheckCommandRecord(o.record, o.caps, limits, knows);
         lines = check.lines;
         ok = check.Passed();
         if (!ok)
-            checkResults[i] = check.formatUnknown ? CHECK_FORMAT_UNKNOWN : CHECK_ERRORS;
+            o.checkResult = check.formatUnknown ? CHECK_FORMAT_UNKNOWN : CHECK_ERRORS;
         if (ok && !TwinAllows(i))
         {
             lines.push_back(IDS_TWIN_CANNOT_WORK);
-            checkResults[i] = CHECK_ERRORS;
+            o.checkResult = CHECK_ERRORS;
             ok = false;
         }
         if (ok)
         {
-            codeByOutput[i] = CodeOf(i);
-            checkResults[i] = CHECK_OK;
-            SetErrorMark(*this, name, 0);
+            o.checkResult = CHECK_OK;
+            SetErrorMark(*this, o.tableName, 0);
         }
     }
-    if (!ok)
-        codeByOutput.erase(i);
-    const int32_t result = GetCheckResult(i);
-    if (result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN)
-        SetErrorMark(*this, name, 1, true);
+    o.passed = ok;
+    if (o.checkResult == CHECK_ERRORS || o.checkResult == CHECK_FORMAT_UNKNOWN)
+        SetErrorMark(*this, o.tableName, 1, true);
     SetReportText(static_cast<int>(i), lines);
-    summary.Add(ok ? CodeOf(i) : CODE_NOT_USED, configTableIds[i]);
+    summary.Add(ok ? o.Code() : CODE_NOT_USED, o.tableId);
     return ok;
 }
 
 // The twin rules apply once the twin has passed its own check.
 bool CCmdInstance::TwinAllows(size_t i) const
 {
-    const uint32_t t = capabilityRecords[i].twin;
-    if (t >= OutputCount() || GetCheckResult(t) != CHECK_OK)
+    const Output& o = outputs_[i];
+    const Output* twin = OutputAt(o.caps.twin);
+    if (!twin || twin->checkResult != CHECK_OK)
         return true;
-    return TwinRulesHold(CodeOf(i), CodeOf(t), RecordWordAt(commandRecords[i], REC_PARAMETER),
-                         RecordWordAt(commandRecords[t], REC_PARAMETER));
+    return TwinRulesHold(o.Code(), twin->Code(), RecordWordAt(o.record, REC_PARAMETER),
+                         RecordWordAt(twin->record, REC_PARAMETER));
 }
 
 bool CCmdInstance::CheckHomogeneity()
 {
     std::vector<uint16_t> codes;
+    std::vector<int> results;
+    CodeByOutput passedCodes;
     for (size_t i = 0; i < OutputCount(); ++i)
-        codes.push_back(CodeOf(i));
-    const HomogeneityInput input{codes, checkResults, codeByOutput, flywheelTable, IsMachine()};
+    {
+        codes.push_back(outputs_[i].Code());
+        results.push_back(outputs_[i].checkResult);
+        if (outputs_[i].passed)
+            passedCodes[i] = outputs_[i].Code();
+    }
+    const HomogeneityInput input{codes, results, passedCodes, flywheelTable, IsMachine()};
     const HomogeneityCheck check = CheckOutputsTogether(input, doubleManagement);
     globalCheck = check.globalCheck;
     SetReportText(REPORT_SLOT_GENERAL, check.lines);
@@ -119,8 +124,7 @@ void CCmdInstance::UpdateDelayFlags()
 
 void CCmdInstance::WriteDescription(size_t i)
 {
-    const OutputsView outputs{commandRecords, capabilityRecords, checkResults};
-    WriteValueText(*this, descriptionNames[i], DescribeOutput(i, outputs, LoadTextA));
+    WriteValueText(*this, outputs_[i].descriptionName, DescribeOutput(i, OutputsView{outputs_}, LoadTextA));
 }
 
 // Each fault on a line of its own.

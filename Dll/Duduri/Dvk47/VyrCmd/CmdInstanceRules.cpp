@@ -88,8 +88,8 @@ bool CCmdInstance::LoadRuleItems(uint32_t ruleTextId)
 RuleContext CCmdInstance::RuleContextFor(bool withClasses)
 {
     RuleContext context;
-    for (size_t i = 0; i < commandRecords.size(); ++i)
-        context.configuredCodes.insert(CodeOf(i));
+    for (const Output& o : outputs_)
+        context.configuredCodes.insert(o.Code());
     if (withClasses)
         context.measurementClasses = MeasurementInputTable(inputsTable).Classes();
     context.bankValue = static_cast<uint32_t>(bankValue);
@@ -98,10 +98,9 @@ RuleContext CCmdInstance::RuleContextFor(bool withClasses)
 
 bool CCmdInstance::AllOutputsRead(bool mustPass) const
 {
-    if (checkResults.size() < OutputCount())
-        return false;
-    return std::all_of(checkResults.begin(), checkResults.end(),
-                       [mustPass](int32_t r) { return mustPass ? r == CHECK_OK : r >= 0; });
+    return std::all_of(
+        outputs_.begin(), outputs_.end(),
+        [mustPass](const Output& o) { return mustPass ? o.checkResult == CHECK_OK : o.checkResult >= 0; });
 }
 
 // The measurement-input table counts once the measurement module has written it whole (its
@@ -144,13 +143,13 @@ void CCmdInstance::SendRuleItems()
         for (const std::string& name : item.datNames)
             SendDataItem(*this, name, std::nullopt);
     }
-    for (size_t i = 0; i < OutputCount(); ++i)
+    for (const Output& o : outputs_)
     {
-        const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, CodeOf(i), limits);
-        if (firstValueIds[i] != -1 && (flags & MAPF_FIRST))
-            SendDataItem(*this, firstValueNames[i], firstValueIds[i]);
-        if (secondValueIds[i] != -1 && (flags & MAPF_SECOND))
-            SendDataItem(*this, secondValueNames[i], secondValueIds[i]);
+        const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, o.Code(), limits);
+        if (o.firstValue.Present() && (flags & MAPF_FIRST))
+            SendDataItem(*this, o.firstValue.name, o.firstValue.id);
+        if (o.secondValue.Present() && (flags & MAPF_SECOND))
+            SendDataItem(*this, o.secondValue.name, o.secondValue.id);
     }
     ruleSendPending = false;
 }

@@ -13,7 +13,7 @@ class Describer
 public:
     Describer(size_t output, const OutputsView& outputs, const TextLoaderA& loadText)
         : i_(output), outputs_(outputs), load_(loadText), code_(outputs.CodeOf(output)),
-          twin_(output < outputs.caps.size() ? outputs.caps[output].twin : NO_TWIN)
+          twin_(outputs.TwinOf(output))
     {
     }
 
@@ -29,7 +29,7 @@ public:
 private:
     bool TwinValid() const { return twin_ != NO_TWIN && outputs_.ResultOf(twin_) == 1; }
     uint16_t TwinCode() const { return outputs_.CodeOf(twin_); }
-    uint16_t Word(size_t w) const { return RecordWordAt(outputs_.records[i_], w); }
+    uint16_t Word(size_t w) const { return outputs_.WordOf(i_, w); }
     std::string Property(int property, uint32_t code) const
     {
         return load_(GetCommandConfigurationProperty(property, code, {}));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CommandRecord.h"
-#include "ConfigurationTable.h"
+#include "Output.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,15 +11,19 @@
 namespace vyrcmd
 {
 
-// The module's view of its outputs after a check, for texts that look at an output and its twin.
+// The module's outputs after a check, for texts that look at an output and its twin; an output
+// past the end has no result, code, twin or words.
 struct OutputsView
 {
-    const std::vector<CommandRecord>& records;
-    const std::vector<OutputCapabilities>& caps;
-    const std::vector<int>& results;
+    const std::vector<Output>& outputs;
 
-    int ResultOf(size_t i) const { return i < results.size() ? results[i] : -1; }
-    uint16_t CodeOf(size_t i) const { return i < records.size() ? RecordCode(records[i]) : 0; }
+    int ResultOf(size_t i) const { return i < outputs.size() ? outputs[i].checkResult : -1; }
+    uint16_t CodeOf(size_t i) const { return i < outputs.size() ? outputs[i].Code() : 0; }
+    uint32_t TwinOf(size_t i) const { return i < outputs.size() ? outputs[i].caps.twin : NO_TWIN; }
+    uint16_t WordOf(size_t i, size_t word) const
+    {
+        return i < outputs.size() ? RecordWordAt(outputs[i].record, word) : 0;
+    }
 };
 
 using TextLoaderA = std::function<std::string(uint32_t id)>;

@@ -29,7 +29,14 @@ struct Fixture
 
     std::string Describe(size_t i) const
     {
-        return DescribeOutput(i, OutputsView{records, caps, results}, kIds);
+        std::vector<Output> outputs(records.size());
+        for (size_t k = 0; k < outputs.size(); ++k)
+        {
+            outputs[k].record = records[k];
+            outputs[k].caps = caps[k];
+            outputs[k].checkResult = results[k];
+        }
+        return DescribeOutput(i, OutputsView{outputs}, kIds);
     }
 };
 
