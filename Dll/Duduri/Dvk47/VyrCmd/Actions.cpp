@@ -6,6 +6,7 @@
 #include "CalMapDialog.h"
 #include "CalMotDialog.h"
 #include "CmdInstance.h"
+#include "EditSelector.h"
 
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/InstanceRequests.h"

@@ -292,7 +292,7 @@ uint32_t CZorCalAffDialog::HelpTextFor(int controlId) const
     case IDC_PEAK_HOLD_LABEL:
         return (caps_.modes & (MODE_PEAK_HOLD | MODE_PEAK_HOLD_FIXED)) ? uint32_t{IDS_HELP_PEAK_HOLD} : 0;
     case IDC_INVERSION:
-        return Code() == 0x1000 ? IDS_HELP_GROUND_STATE : IDS_HELP_INVERSION;
+        return Code() == CODE_ON_OFF_FIXED ? IDS_HELP_GROUND_STATE : IDS_HELP_INVERSION;
     case IDC_PUSH_PULL:
         return (caps_.modes & (MODE_PUSH_PULL | MODE_PUSH_PULL_FIXED)) ? uint32_t{IDS_HELP_PUSH_PULL} : 0;
     default:

@@ -90,7 +90,7 @@ void CZorCalAffDialog::StoreModes()
             mode |= MODE_PEAK_HOLD;
     }
     // The inversion box counts only while it is offered: a hidden box keeps a state nobody sees.
-    const bool inversionOffered = Code() >= 0x1000 && (CodeCapabilities() & CAP_INVERSION);
+    const bool inversionOffered = Code() >= CODES_ON_OFF && (CodeCapabilities() & CAP_INVERSION);
     if (!negativeMode_ && inversionOffered && IsDlgButtonChecked(IDC_INVERSION))
         mode |= MODE_INVERTED;
     record_[REC_MODE] = static_cast<uint16_t>(mode);

@@ -193,7 +193,7 @@ void CZorCalAffDialog::UpdateParameterArea()
                            LoadTextW(label) + plat::FormatW(L" (%u - %u)", minimum_, maximum_));
         }
         const bool inversion = code != CODE_NOT_USED && (CodeCapabilities() & CAP_INVERSION);
-        ShowInversion(inversion, code == 0x1000 ? IDS_OUTPUT_TO_GROUND : IDS_OUTPUT_INVERTED);
+        ShowInversion(inversion, code == CODE_ON_OFF_FIXED ? IDS_OUTPUT_TO_GROUND : IDS_OUTPUT_INVERTED);
         SetDlgItemText(IDC_NOTE, LoadTextW(Property(PROP_NOTE, code)));
     }
     UpdateData(false);

@@ -25,7 +25,6 @@ using namespace vyrcmd;
 namespace
 {
 
-constexpr uint16_t kRevCounterCode = 0x3001;
 constexpr uint32_t kKeptModes = MODE_PUSH_PULL | MODE_PUSH_PULL_FIXED | MODE_PEAK_HOLD_FIXED;
 
 } // namespace
@@ -60,15 +59,15 @@ bool CZorCalCtoDialog::OnInitDialog()
     SetWindowText(caption_);
     SetDlgItemText(IDC_REV_COUNTER_GROUP, instance_.OutputTitle(output_));
 
-    record_[REC_CODE] = kRevCounterCode;
-    minimum_ = GetCommandConfigurationProperty(PROP_PARAMETER_MIN, kRevCounterCode, instance_.limits);
-    maximum_ = GetCommandConfigurationProperty(PROP_PARAMETER_MAX, kRevCounterCode, instance_.limits);
+    record_[REC_CODE] = CODE_REV_COUNTER;
+    minimum_ = GetCommandConfigurationProperty(PROP_PARAMETER_MIN, CODE_REV_COUNTER, instance_.limits);
+    maximum_ = GetCommandConfigurationProperty(PROP_PARAMETER_MAX, CODE_REV_COUNTER, instance_.limits);
     uint32_t pulses = record_[REC_PARAMETER];
     pulses = std::min(std::max(pulses, minimum_), maximum_);
     record_[REC_PARAMETER] = static_cast<uint16_t>(std::min<uint32_t>(pulses, 0xFFFF));
 
     SetDlgItemText(IDC_REV_NOTE,
-                   LoadTextW(GetCommandConfigurationProperty(PROP_NOTE, kRevCounterCode, instance_.limits)));
+                   LoadTextW(GetCommandConfigurationProperty(PROP_NOTE, CODE_REV_COUNTER, instance_.limits)));
     FillPulseList();
     GotoDlgCtrl(GetDlgItem(IDC_PULSE_LIST));
     return false;

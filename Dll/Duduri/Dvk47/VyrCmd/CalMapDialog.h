@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandRecord.h"
+#include "EditSelector.h"
 #include "EditedOutputs.h"
 
 #include "Framework/Dialogs/CalMapDialogBase.h"
@@ -21,12 +22,6 @@ enum CalMapControl : int
     IDC_HORIZONTAL_LABEL = 1035,
     IDC_MAP_INPUTS_GROUP = 1073,
 };
-
-// Bits of the selector the runner passes: the output in the low half, the second command map (or
-// the integral PID map), and the second motor's or the throttle's PID map.
-inline constexpr uint32_t SELECT_OUTPUT_MASK = 0xFFFF;
-inline constexpr uint32_t SELECT_SECOND_MAP = 0x10000;
-inline constexpr uint32_t SELECT_SECOND_MOTOR = 0x80000000;
 
 // The auxiliary outputs module's form of the map scale input dialog: it chooses the two scale
 // inputs of one command map of an output, stored in the output's command record (words 8 to 11

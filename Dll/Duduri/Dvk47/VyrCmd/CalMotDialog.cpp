@@ -3,6 +3,7 @@
 #include "CalMapDialog.h"
 #include "CmdInstance.h"
 #include "DialogTexts.h"
+#include "EditSelector.h"
 
 #include "plat/ComboBox.h"
 #include "plat/Constants.h"

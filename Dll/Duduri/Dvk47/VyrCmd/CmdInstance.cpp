@@ -1,6 +1,7 @@
 #include "CmdInstance.h"
 
 #include "DialogTexts.h"
+#include "ResourceTexts.h"
 #include "StringIds.h"
 
 #include "Framework/Host/InstanceRequests.h"
@@ -18,9 +19,6 @@ using namespace vyrcmd;
 
 namespace
 {
-
-constexpr uint32_t REPORT_TEMPLATE = 1010;
-constexpr int REPORT_LIST = 1001;
 
 // The lists of the scale inputs of the command maps; the three others may be empty.
 constexpr size_t REQUIRED_USER_LISTS = 5;
@@ -140,7 +138,7 @@ std::unique_ptr<CZorReportBase> CCmdInstance::NewReport(const std::wstring& capt
 {
     const auto slots = static_cast<uint32_t>(withSlots ? OutputCount() : 0);
     return std::make_unique<CZorReport>(
-        plat::MainWindow(), *this, caption, ReportForm{REPORT_TEMPLATE, REPORT_LIST}, slots,
+        plat::MainWindow(), *this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, slots,
         HostTextTitles(*this, [this](uint32_t slot) { return GetTableName(slot); }));
 }
 

@@ -1,6 +1,8 @@
 #include "CmdInstance.h"
 
 #include "Actions.h"
+#include "ConfigurationCodes.h"
+#include "EditSelector.h"
 
 #include "StringIds.h"
 
@@ -20,9 +22,6 @@ using namespace vyrcmd;
 
 namespace
 {
-
-constexpr int32_t SECOND_PAIR = 0x10000;
-constexpr int32_t OTHER_PID_MAP = static_cast<int32_t>(0x80000000);
 
 // The first output of that code among those whose check result is known.
 int32_t FindOutputOfCode(const CCmdInstance& inst, uint16_t code)
@@ -75,7 +74,7 @@ bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialo
     struct Lookup
     {
         int32_t output;
-        int32_t selector;
+        uint32_t selector;
         EditDialog dialog;
     };
     constexpr EditDialog OUTPUT = EditDialog::Output;
@@ -84,25 +83,26 @@ bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialo
     const Lookup lookups[] = {
         {FindOutputByDescription(object), 0, OUTPUT},
         {FindOutputByFirstMap(object), 0, MAP},
-        {FindOutputBySecondMap(object), SECOND_PAIR, MAP},
-        {object == mpc.mapName ? mpc.output : -1, SECOND_PAIR, MAP},
-        {object == mpd.mapName ? mpd.output : -1, SECOND_PAIR, MAP},
-        {object == "MAP_ELMOT_CONS_0" ? FindOutputOfCode(*this, 0x280A) : -1, 0, MAP},
-        {object == "MAP_ELMOT_CONS_1" ? FindOutputOfCode(*this, 0x280B) : -1, 0, MAP},
+        {FindOutputBySecondMap(object), SELECT_SECOND_MAP, MAP},
+        {object == mpc.mapName ? mpc.output : -1, SELECT_SECOND_MAP, MAP},
+        {object == mpd.mapName ? mpd.output : -1, SELECT_SECOND_MAP, MAP},
+        {object == "MAP_ELMOT_CONS_0" ? FindOutputOfCode(*this, CODE_MOTOR_1) : -1, 0, MAP},
+        {object == "MAP_ELMOT_CONS_1" ? FindOutputOfCode(*this, CODE_MOTOR_2) : -1, 0, MAP},
         {object == "MAP_ELMOT_DERI_0" ? FindThrottleOrMotor1() : -1, 0, PID},
-        {object == "MAP_ELMOT_INTC_0" ? FindThrottleOrMotor1() : -1, SECOND_PAIR, PID},
-        {object == "MAP_ELMOT_DERI_1" ? FindOutputOfCode(*this, 0x280B) : -1, OTHER_PID_MAP, PID},
-        {object == "MAP_ELMOT_INTC_1" ? FindOutputOfCode(*this, 0x280B) : -1, OTHER_PID_MAP | SECOND_PAIR,
+        {object == "MAP_ELMOT_INTC_0" ? FindThrottleOrMotor1() : -1, SELECT_SECOND_MAP, PID},
+        {object == "MAP_ELMOT_DERI_1" ? FindOutputOfCode(*this, CODE_MOTOR_2) : -1, SELECT_SECOND_MOTOR, PID},
+        {object == "MAP_ELMOT_INTC_1" ? FindOutputOfCode(*this, CODE_MOTOR_2) : -1,
+         SELECT_SECOND_MOTOR | SELECT_SECOND_MAP, PID},
+        {object == "MAP_ELPBN_DERI_0" ? FindOutputOfCode(*this, CODE_THROTTLE_2) : -1, SELECT_SECOND_MOTOR,
          PID},
-        {object == "MAP_ELPBN_DERI_0" ? FindOutputOfCode(*this, 0x2809) : -1, OTHER_PID_MAP, PID},
-        {object == "MAP_ELPBN_INTC_0" ? FindOutputOfCode(*this, 0x2809) : -1, OTHER_PID_MAP | SECOND_PAIR,
-         PID},
+        {object == "MAP_ELPBN_INTC_0" ? FindOutputOfCode(*this, CODE_THROTTLE_2) : -1,
+         SELECT_SECOND_MOTOR | SELECT_SECOND_MAP, PID},
     };
     for (const Lookup& lookup : lookups)
     {
         if (lookup.output >= 0)
         {
-            editedOutput = lookup.output | lookup.selector;
+            editedOutput = static_cast<int32_t>(static_cast<uint32_t>(lookup.output) | lookup.selector);
             dialog = lookup.dialog;
             return true;
         }
@@ -114,7 +114,7 @@ bool CCmdInstance::FindEditedObject(const std::string& object, EditDialog& dialo
 int32_t CCmdInstance::FindThrottleOrMotor1() const
 {
     for (size_t i = 0; i < OutputCount(); ++i)
-        if (CodeOf(i) == 0x2808 || (CodeOf(i) == 0x280A && GetCheckResult(i) >= 0))
+        if (CodeOf(i) == CODE_THROTTLE_1 || (CodeOf(i) == CODE_MOTOR_1 && GetCheckResult(i) >= 0))
             return static_cast<int32_t>(i);
     return -1;
 }
@@ -126,7 +126,8 @@ bool CCmdInstance::OutputsReadyForEdit()
         const int32_t result = GetCheckResult(i);
         if (result >= 0)
             continue;
-        ShowOutputRefusal(i, result == CHECK_NOT_RECEIVED ? IDS_NOT_RECEIVED : IDS_FORMAT_UNKNOWN);
+        ShowOutputRefusal(i, result == CHECK_NOT_RECEIVED ? IDS_PROTOCOL_NOT_RECEIVED
+                                                          : IDS_PROTOCOL_FORMAT_UNKNOWN);
         return false;
     }
     return true;
@@ -177,10 +178,10 @@ ActionOutcome CCmdInstance::RunClampAction()
     switch (GetCheckResult(output))
     {
     case CHECK_NOT_RECEIVED:
-        ShowOutputRefusal(output, IDS_NOT_RECEIVED);
+        ShowOutputRefusal(output, IDS_PROTOCOL_NOT_RECEIVED);
         return ActionOutcome::Ended;
     case CHECK_FORMAT_UNKNOWN:
-        ShowOutputRefusal(output, IDS_FORMAT_UNKNOWN);
+        ShowOutputRefusal(output, IDS_PROTOCOL_FORMAT_UNKNOWN);
         return ActionOutcome::Ended;
     case CHECK_ERRORS:
         ShowOutputRefusal(output, IDS_CORRECT_FIRST);
@@ -201,9 +202,9 @@ void CCmdInstance::ClampMapCells(size_t output, const std::string& map)
         !CheckMapTable(words))
         return;
     const uint16_t code = CodeOf(output);
-    if (code < 0x1000)
+    if (code < CODES_ON_OFF)
         return;
-    const uint16_t highest = code < 0x2000 ? 1 : 0x8000;
+    const uint16_t highest = code < CODES_DUTY_CYCLE ? 1 : 0x8000;
     const size_t first = MAP_HEADER_WORDS + words[1] + words[2];
     bool changed = false;
     for (size_t k = first; k < words.size(); ++k)

@@ -1,5 +1,6 @@
 #include "CmdInstance.h"
 
+#include "ConfigurationCodes.h"
 #include "FlywheelTable.h"
 
 #include "Framework/Host/ValueRequests.h"
@@ -89,9 +90,9 @@ bool CCmdInstance::MirrorsExist(const OutputCapabilities& caps)
 {
     if (!mapRights)
         return true;
-    if (CodeListHolds(caps, 0x4001) && !HasVariable(*this, mpc.mapName))
+    if (CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_1) && !HasVariable(*this, mpc.mapName))
         return false;
-    return !CodeListHolds(caps, 0x4002) || HasVariable(*this, mpd.mapName);
+    return !CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_2) || HasVariable(*this, mpd.mapName);
 }
 
 bool CCmdInstance::ReadFlywheelTable()

@@ -109,17 +109,17 @@ bool CCmdInstance::IsCodeConfigured(uint16_t code) const
 
 void CCmdInstance::UpdateSlotFlags()
 {
-    twoThrottles = IsCodeConfigured(0x2808) && IsCodeConfigured(0x2809);
-    asyncSlot0 = IsCodeConfigured(0x280C) || IsCodeConfigured(0x280E);
-    asyncSlot1 = IsCodeConfigured(0x280D) || IsCodeConfigured(0x280F);
+    twoThrottles = IsCodeConfigured(CODE_THROTTLE_1) && IsCodeConfigured(CODE_THROTTLE_2);
+    asyncSlot0 = IsCodeConfigured(CODE_THROTTLE_1_ASYNC) || IsCodeConfigured(CODE_MOTOR_1_ASYNC);
+    asyncSlot1 = IsCodeConfigured(CODE_THROTTLE_2_ASYNC) || IsCodeConfigured(CODE_MOTOR_2_ASYNC);
 }
 
 void CCmdInstance::UpdateDelayFlags()
 {
-    intakeDelay1 = IsCodeConfigured(0x2011);
-    intakeDelay2 = IsCodeConfigured(0x2012);
-    exhaustDelay1 = IsCodeConfigured(0x2013);
-    exhaustDelay2 = IsCodeConfigured(0x2014);
+    intakeDelay1 = IsCodeConfigured(CODE_INTAKE_DELAY_1);
+    intakeDelay2 = IsCodeConfigured(CODE_INTAKE_DELAY_2);
+    exhaustDelay1 = IsCodeConfigured(CODE_EXHAUST_DELAY_1);
+    exhaustDelay2 = IsCodeConfigured(CODE_EXHAUST_DELAY_2);
 }
 
 void CCmdInstance::WriteDescription(size_t i)

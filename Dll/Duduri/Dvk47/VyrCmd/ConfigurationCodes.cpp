@@ -70,6 +70,15 @@ constexpr std::array<CodeDescriptor, 56> kCodes{{
 }};
 
 // The note of the unused command does not follow the id rule of the others.
+// The string ids of a code's texts follow from its full name (20000 + n): the paired full name
+// of a positive twin at +2000, the short names at +3000, those of the negative output at +4000,
+// the notes at +5000; the paired names of negative twins are 21000 + n of their partner.
+constexpr uint32_t FULL_NAMES = 20000;
+constexpr uint32_t NEGATIVE_PAIRED_NAMES = 21000;
+constexpr uint32_t PAIRED_NAME_OFFSET = 2000;
+constexpr uint32_t SHORT_NAME_OFFSET = 3000;
+constexpr uint32_t NEGATIVE_SHORT_NAME_OFFSET = 4000;
+constexpr uint32_t NOTE_OFFSET = 5000;
 constexpr uint32_t kNotUsedNote = 25000;
 constexpr uint32_t kNegativeNote = 26000;
 
@@ -96,11 +105,11 @@ uint32_t ParameterBound(ParameterLimits limits, bool upper, const CommandLimits&
 uint32_t PairedFullName(const CodeDescriptor& d)
 {
     if (d.role == ROLE_POSITIVE)
-        return d.fullName + 2000;
+        return d.fullName + PAIRED_NAME_OFFSET;
     if (d.role == ROLE_NONE)
         return 0;
     const CodeDescriptor* partner = FindCodeDescriptor(d.partner);
-    return partner ? 21000 + (partner->fullName - 20000) : 0;
+    return partner ? NEGATIVE_PAIRED_NAMES + (partner->fullName - FULL_NAMES) : 0;
 }
 
 } // namespace
@@ -137,11 +146,11 @@ uint32_t GetCommandConfigurationProperty(int property, uint32_t code, const Comm
     case PROP_PARAMETER_MAX:
         return ParameterBound(d->limits, true, limits);
     case PROP_SHORT_NAME:
-        return d->fullName + 3000;
+        return d->fullName + SHORT_NAME_OFFSET;
     case PROP_NEGATIVE_SHORT_NAME:
-        return d->role != ROLE_NONE ? d->fullName + 4000 : 0;
+        return d->role != ROLE_NONE ? d->fullName + NEGATIVE_SHORT_NAME_OFFSET : 0;
     case PROP_NOTE:
-        return d->code == CODE_NOT_USED ? kNotUsedNote : d->fullName + 5000;
+        return d->code == CODE_NOT_USED ? kNotUsedNote : d->fullName + NOTE_OFFSET;
     case PROP_NEGATIVE_NOTE:
         return kNegativeNote;
     case PROP_FULL_NAME:

@@ -49,6 +49,33 @@ inline constexpr uint32_t MAPF_MOTOR_2 = 0x2000000;
 
 inline constexpr uint16_t CODE_NOT_USED = 0x0001;
 
+// The first code of each kind: ON/OFF, duty cycle (PWM), angular, engine synchronous.
+inline constexpr uint16_t CODES_ON_OFF = 0x1000;
+inline constexpr uint16_t CODES_DUTY_CYCLE = 0x2000;
+inline constexpr uint16_t CODES_ANGULAR = 0x3000;
+inline constexpr uint16_t CODES_SYNCHRONOUS = 0x4000;
+
+// The codes the instance, the checks and the dialogs single out.
+inline constexpr uint16_t CODE_ON_OFF_FIXED = 0x1000;
+inline constexpr uint16_t CODE_INTAKE_DELAY_1 = 0x2011;
+inline constexpr uint16_t CODE_INTAKE_DELAY_2 = 0x2012;
+inline constexpr uint16_t CODE_EXHAUST_DELAY_1 = 0x2013;
+inline constexpr uint16_t CODE_EXHAUST_DELAY_2 = 0x2014;
+// The twin commands of the motorised throttles and the position setting electric motors:
+// positive synchronous, then negative asynchronous outputs.
+inline constexpr uint16_t CODE_THROTTLE_1 = 0x2808;
+inline constexpr uint16_t CODE_THROTTLE_2 = 0x2809;
+inline constexpr uint16_t CODE_MOTOR_1 = 0x280A;
+inline constexpr uint16_t CODE_MOTOR_2 = 0x280B;
+inline constexpr uint16_t CODE_THROTTLE_1_ASYNC = 0x280C;
+inline constexpr uint16_t CODE_THROTTLE_2_ASYNC = 0x280D;
+inline constexpr uint16_t CODE_MOTOR_1_ASYNC = 0x280E;
+inline constexpr uint16_t CODE_MOTOR_2_ASYNC = 0x280F;
+inline constexpr uint16_t CODE_REV_COUNTER = 0x3001;
+// The engine synchronous fuel pressure commands, mirrored into MAP_PHASE_MPC and MAP_PHASE_MPD.
+inline constexpr uint16_t CODE_FUEL_PRESSURE_SYNC_1 = 0x4001;
+inline constexpr uint16_t CODE_FUEL_PRESSURE_SYNC_2 = 0x4002;
+
 // Which pair of limits bounds a code's parameter.
 enum class ParameterLimits : uint8_t
 {

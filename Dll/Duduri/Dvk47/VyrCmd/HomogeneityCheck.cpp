@@ -100,12 +100,13 @@ private:
 
     void CheckThrottles()
     {
-        if (!Configured(0x2809))
+        if (!Configured(CODE_THROTTLE_2))
             return;
-        if (!Configured(0x2808))
+        if (!Configured(CODE_THROTTLE_1))
             Line(IDS_THROTTLE_2_WITHOUT_1);
         else
-            LineIf(Configured(0x280D) != Configured(0x280C), IDS_THROTTLE_TYPES_DIFFER);
+            LineIf(Configured(CODE_THROTTLE_2_ASYNC) != Configured(CODE_THROTTLE_1_ASYNC),
+                   IDS_THROTTLE_TYPES_DIFFER);
     }
 
     void CheckPhaseSensors()
@@ -216,8 +217,8 @@ private:
 
     void CheckFuelPressure()
     {
-        const FuelPressureFlags b1 = WalkFuelPressure(0x2006, 0x4001);
-        const FuelPressureFlags b2 = WalkFuelPressure(0x2018, 0x4002);
+        const FuelPressureFlags b1 = WalkFuelPressure(0x2006, CODE_FUEL_PRESSURE_SYNC_1);
+        const FuelPressureFlags b2 = WalkFuelPressure(0x2018, CODE_FUEL_PRESSURE_SYNC_2);
         LineIf((b1.pwm && b2.synchronous && !b2.pwm) || (b2.pwm && b1.synchronous && !b1.pwm),
                IDS_FUEL_PRESSURE_TYPES_DIFFER);
         LineIf(b1.mixed, IDS_FUEL_PRESSURE_1_MIXED);

@@ -26,7 +26,8 @@ plat::ResourceBundle MakeBundle()
     vyrcmd::AddDisplayTexts(bundle.strings);
     vyrcmd::AddDialogTexts(bundle.strings);
     vyrcmd::AddActionTexts(bundle.strings);
-    bundle.dialogs.push_back(ReportTemplate(1010, 1000, 1001));
+    bundle.dialogs.push_back(
+        ReportTemplate(vyrcmd::IDD_REPORT, vyrcmd::IDC_REPORT_GROUP, vyrcmd::IDC_REPORT_LIST));
     vyrcmd::AddDialogTemplates(bundle.dialogs);
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;

@@ -5,15 +5,12 @@
 namespace vyrcmd
 {
 
-// String-table ids of the module's own texts.
+// String-table ids of the module's own texts; those of the action protocol are the framework's
+// (IDS_PROTOCOL_..., Framework/Protocol/CommonTexts.h).
 enum StringId : uint32_t
 {
-    IDS_MAJOR_ERROR = 17014,
-    IDS_FORMAT_UNKNOWN = 17015,
-    IDS_NOT_RECEIVED = 17016,
     IDS_CORRECT_FIRST = 17017,
     IDS_NO_REV_COUNTER = 17503,
-    IDS_REPORT_TITLE = 17300,
 
     // Faults of one output.
     IDS_RECORD_FORMAT_UNKNOWN = 18000,

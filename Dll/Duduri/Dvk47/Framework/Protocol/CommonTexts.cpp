@@ -24,12 +24,16 @@ void AddProtocolTexts(std::vector<std::pair<uint32_t, std::wstring>>& strings)
 {
     strings.insert(strings.end(),
                    {
-                       {17016, L"The data to be tuned has not been received from the machine\n\nThe setting "
-                               L"can not be done yet"},
-                       {18100, L"Machine reset failed\nSorry, you have to switch off machine by hand"},
-                       {18101, L"The machine must be reset to activate this configuration\nDo you want that "
-                               L"Pelmora do it now ?"},
-                       {18102, L"The machine must be switched off and engine stopped to activate this "
-                               L"configuration"},
+                       {IDS_PROTOCOL_NOT_RECEIVED,
+                        L"The data to be tuned has not been received from the machine\n\nThe setting "
+                        L"can not be done yet"},
+                       {IDS_PROTOCOL_RESET_FAILED,
+                        L"Machine reset failed\nSorry, you have to switch off machine by hand"},
+                       {IDS_PROTOCOL_RESET_QUESTION,
+                        L"The machine must be reset to activate this configuration\nDo you want that "
+                        L"Pelmora do it now ?"},
+                       {IDS_PROTOCOL_RESET_NOTICE,
+                        L"The machine must be switched off and engine stopped to activate this "
+                        L"configuration"},
                    });
 }

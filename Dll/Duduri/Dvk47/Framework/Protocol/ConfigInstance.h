@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/Protocol/CommonTexts.h"
 #include "Framework/Protocol/ModuleInstance.h"
 #include "Framework/Reports/ReportBase.h"
 
@@ -17,16 +18,16 @@ class Dialog;
 // String ids of the action protocol's messages; each module gives its own where they differ.
 struct ProtocolTexts
 {
-    uint32_t actionRunning = 17010;
-    uint32_t finalTransmissionError = 17012;
-    uint32_t actionAborted = 17013;
-    uint32_t majorError = 17014;
-    uint32_t formatUnknown = 17015;
-    uint32_t notReceived = 17016;
-    uint32_t reportTitle = 17300;
-    uint32_t resetFailed = 18100;
-    uint32_t resetQuestion = 18101;
-    uint32_t resetNotice = 18102;
+    uint32_t actionRunning = IDS_PROTOCOL_ACTION_RUNNING;
+    uint32_t finalTransmissionError = IDS_PROTOCOL_FINAL_TRANSMISSION_ERROR;
+    uint32_t actionAborted = IDS_PROTOCOL_ACTION_ABORTED;
+    uint32_t majorError = IDS_PROTOCOL_MAJOR_ERROR;
+    uint32_t formatUnknown = IDS_PROTOCOL_FORMAT_UNKNOWN;
+    uint32_t notReceived = IDS_PROTOCOL_NOT_RECEIVED;
+    uint32_t reportTitle = IDS_PROTOCOL_REPORT_TITLE;
+    uint32_t resetFailed = IDS_PROTOCOL_RESET_FAILED;
+    uint32_t resetQuestion = IDS_PROTOCOL_RESET_QUESTION;
+    uint32_t resetNotice = IDS_PROTOCOL_RESET_NOTICE;
 };
 
 // How the module's part of a begin export ended.

@@ -25,7 +25,7 @@ TEST(ConfigurationCodes, TableHoldsTheFiftySixCodesInOrderAndNoneOfTheGap)
     for (uint32_t code : {0x200Au, 0x200Bu, 0x200Cu, 0x0000u, 0x2819u})
     {
         EXPECT_EQ(FindCodeDescriptor(code), nullptr);
-        for (int p = 0; p <= 12; ++p)
+        for (int p = PROP_CAPABILITY_MASK; p <= PROP_MAP_FLAGS; ++p)
             EXPECT_EQ(Prop(p, code), 0u) << p;
     }
 }
