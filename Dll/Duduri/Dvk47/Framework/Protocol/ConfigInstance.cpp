@@ -159,6 +159,10 @@ void CConfigInstance::BeginAction(const std::string& name, int kind)
 {
     if (Reentered())
     {
+        // The host cancelled the running action and begins another: the cancelled one's step
+        // ends nothing more, or its end would end the new action.
+        if (!(state & RunningBits()))
+            actionEnded_ = true;
         Later([name, kind](CConfigInstance& inst) { inst.BeginAction(name, kind); });
         return;
     }

@@ -79,7 +79,8 @@ struct ObjectWatch
 //   dialog, a transmission's message) it takes the verdict of the last check.
 // - An action's end is sent once per action: each accepted begin starts a new action, and an end
 //   asked for an action that has ended already is not sent. Begins wait for the suspended steps,
-//   so no step ends an action it did not begin.
+//   so no step ends an action it did not begin; a begin that arrives after the host cancelled the
+//   running action counts as that action's end, so its dialog, when it returns, ends nothing.
 class CConfigInstance : public CModuleInstance
 {
 public:

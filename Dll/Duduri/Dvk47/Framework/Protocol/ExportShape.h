@@ -81,8 +81,11 @@ void ActionExport(uint32_t index, const char* name, void (Base::*operation)(cons
                   int number)
 {
     ExportScope scope;
-    if (Instance* inst = ExportInstance<Instance>(scope, index))
-        (inst->*operation)(ObjectName(name), number);
+    Instance* inst = ExportInstance<Instance>(scope, index);
+    if (!inst)
+        return;
+    StepScope step(*scope.app, index);
+    (inst->*operation)(ObjectName(name), number);
 }
 
 // A begin export that creates its instance on demand (the modules without open export): an index

@@ -264,14 +264,13 @@ TEST_F(Reentry, ADialogLeftFromACancelledActionDoesNotEndTheNextOne)
     Forget();
     fix->Call("DEBSETFIX", 9, "ACT1");
 
-    // The first action ends as cancelled; the second runs after it, through its transmission to
-    // its own single end.
+    // The host cancelled the first action and began the second: the first dialog ends nothing;
+    // the second runs after it, through its transmission to its own single end.
     std::vector<std::pair<int32_t, std::string>> trail;
     for (const auto& request : host.log.All())
         if (request.code == ACT_END_ACTION || request.code == ACT_TRANSMIT)
             trail.emplace_back(request.code, request.name);
-    EXPECT_THAT(trail, ElementsAre(std::pair(int32_t{ACT_END_ACTION}, std::string("ACT1")),
-                                   std::pair(int32_t{ACT_TRANSMIT}, std::string("TAB")),
+    EXPECT_THAT(trail, ElementsAre(std::pair(int32_t{ACT_TRANSMIT}, std::string("TAB")),
                                    std::pair(int32_t{ACT_END_ACTION}, std::string("ACT2"))));
     EXPECT_EQ(host.user.dialogs.size(), 2u);
     EXPECT_EQ(host.user.dialogs[0].templateId, kEditDialog);
