@@ -83,11 +83,15 @@ void CCmdInstance::RefreshMotorItems()
     RefreshGroups(*this, kMotorGroups);
 }
 
+// Each publishing step works on a copy of the output: its requests may open a failed request's
+// message box, during which nothing held into the table stays valid.
 void CCmdInstance::PublishOutputMaps(size_t i)
 {
-    const Output* o = OutputAt(i);
-    if (!o)
+    const Output* found = OutputAt(i);
+    if (!found)
         return;
+    const Output copy = *found;
+    const Output* o = &copy;
     if (o->checkResult != CHECK_OK)
     {
         if (o->firstMap.Present())
@@ -185,9 +189,11 @@ int32_t CCmdInstance::InputOrDefault(const CommandRecord& w, size_t low, const s
 // The fixed-name map takes the output's second map when the link is new, then its scale inputs.
 void CCmdInstance::LinkMirror(MapMirror& mirror, size_t i)
 {
-    const Output* o = OutputAt(i);
-    if (!o)
+    const Output* found = OutputAt(i);
+    if (!found)
         return;
+    const Output copy = *found;
+    const Output* o = &copy;
     mirror.linkedThisRound = true;
     if (mirror.output != static_cast<int32_t>(i))
     {

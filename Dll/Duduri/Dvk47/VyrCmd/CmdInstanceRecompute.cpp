@@ -32,37 +32,46 @@ bool CCmdInstance::Recompute()
     return valid;
 }
 
+// Works on a copy of the output and stores the result through a fresh lookup: the requests may
+// open a failed request's message box, during which nothing held into the table stays valid.
 bool CCmdInstance::CheckOutput(size_t i, OutputSummary& summary)
 {
-    Output& o = outputs_[i];
+    const Output* found = OutputAt(i);
+    if (!found)
+        return false;
+    const Output o = *found;
+    int32_t result = o.checkResult;
     bool ok = false;
     std::vector<uint32_t> lines;
     if (GetVariableClass(*this, o.tableName, true) != 0)
     {
         const VariableLookup knows = [this](uint32_t id)
         {
-            std::string found;
-            return GetVariableNameById(*this, static_cast<int32_t>(id), found);
+            std::string name;
+            return GetVariableNameById(*this, static_cast<int32_t>(id), name);
         };
         const RecordCheck check = CheckCommandRecord(o.record, o.caps, limits, knows);
         lines = check.lines;
         ok = check.Passed();
         if (!ok)
-            o.checkResult = check.formatUnknown ? CHECK_FORMAT_UNKNOWN : CHECK_ERRORS;
+            result = check.formatUnknown ? CHECK_FORMAT_UNKNOWN : CHECK_ERRORS;
         if (ok && !TwinAllows(i))
         {
             lines.push_back(IDS_TWIN_CANNOT_WORK);
-            o.checkResult = CHECK_ERRORS;
+            result = CHECK_ERRORS;
             ok = false;
         }
         if (ok)
-        {
-            o.checkResult = CHECK_OK;
-            SetErrorMark(*this, o.tableName, 0);
-        }
+            result = CHECK_OK;
     }
-    o.passed = ok;
-    if (o.checkResult == CHECK_ERRORS || o.checkResult == CHECK_FORMAT_UNKNOWN)
+    if (Output* kept = MutableOutput(i))
+    {
+        kept->checkResult = result;
+        kept->passed = ok;
+    }
+    if (ok)
+        SetErrorMark(*this, o.tableName, 0);
+    if (result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN)
         SetErrorMark(*this, o.tableName, 1, true);
     SetReportText(static_cast<int>(i), lines);
     summary.Add(ok ? o.Code() : CODE_NOT_USED, o.tableId);
@@ -72,11 +81,11 @@ bool CCmdInstance::CheckOutput(size_t i, OutputSummary& summary)
 // The twin rules apply once the twin has passed its own check.
 bool CCmdInstance::TwinAllows(size_t i) const
 {
-    const Output& o = outputs_[i];
-    const Output* twin = OutputAt(o.caps.twin);
+    const Output* o = OutputAt(i);
+    const Output* twin = o ? OutputAt(o->caps.twin) : nullptr;
     if (!twin || twin->checkResult != CHECK_OK)
         return true;
-    return TwinRulesHold(o.Code(), twin->Code(), RecordWordAt(o.record, REC_PARAMETER),
+    return TwinRulesHold(o->Code(), twin->Code(), RecordWordAt(o->record, REC_PARAMETER),
                          RecordWordAt(twin->record, REC_PARAMETER));
 }
 

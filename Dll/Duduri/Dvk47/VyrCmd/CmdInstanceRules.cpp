@@ -116,7 +116,9 @@ void CCmdInstance::ApplyRuleItems()
     if (!AllOutputsRead(false))
         return;
     const RuleContext context = RuleContextFor(InputsTableUsable());
-    for (const CRuleItem& item : ruleItems)
+    // A copy: each request may open a failed request's message box.
+    const std::vector<CRuleItem> items = ruleItems;
+    for (const CRuleItem& item : items)
     {
         const int32_t holds = RuleItemHolds(item, context) ? 1 : 0;
         for (const std::string& name : item.fncNames)
