@@ -51,7 +51,6 @@ public:
     // Filled by OK: the edited record, with the twin's before or after it in output order.
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
 
-    const vyrcmd::CommandRecord& Record() const { return record_; }
     uint16_t Code() const { return record_[vyrcmd::REC_CODE]; }
 
 protected:

@@ -34,8 +34,6 @@ public:
 
     // Filled by OK: this output's record alone.
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
-    const vyrcmd::CommandRecord& Record() const { return record_; }
-    size_t Output() const { return output_; }
 
 protected:
     void OnOK() override;

@@ -26,7 +26,6 @@ public:
 
     // Filled by OK: this output's record alone.
     const vyrcmd::EditedOutputs& Edited() const { return edited_; }
-    const vyrcmd::CommandRecord& Record() const { return record_; }
     const ScaleInput& Input() const { return horizontal_; }
 
 protected:

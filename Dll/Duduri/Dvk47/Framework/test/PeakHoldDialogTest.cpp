@@ -1,4 +1,4 @@
-#include "DialogFixture.h"
+#include "DialogModuleFixture.h"
 
 #include "Framework/Dialogs/PeakHoldDialog.h"
 #include "Framework/Dialogs/PeakHoldResources.h"

@@ -1,4 +1,4 @@
-#include "DialogFixture.h"
+#include "DialogModuleFixture.h"
 
 #include "Framework/Host/RequestCodes.h"
 #include "Framework/Reports/Report.h"

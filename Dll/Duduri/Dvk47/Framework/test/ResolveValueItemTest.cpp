@@ -1,4 +1,4 @@
-#include "DialogFixture.h"
+#include "DialogModuleFixture.h"
 
 #include "Framework/Text/ValueList.h"
 

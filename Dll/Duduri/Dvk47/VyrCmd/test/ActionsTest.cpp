@@ -2,6 +2,7 @@
 
 #include "CalAffDialog.h"
 #include "CalCtoDialog.h"
+#include "CalMapDialog.h"
 
 #include <plat/ComboBox.h>
 #include <plat/Constants.h>
@@ -307,8 +308,8 @@ TEST_F(ActionsTest, EachObjectOpensItsDialogUnderItsTitle)
         std::wstring caption;
     };
     const Case cases[] = {
-        {DescriptionName(0), 1013, L"Output 1 MACHINE"},
-        {kMap, 1012, L"Output 1 MACHINE"},
+        {DescriptionName(0), IDD_OUTPUT_CONFIGURATION, L"Output 1 MACHINE"},
+        {kMap, IDD_MAP_SCALE_INPUTS, L"Output 1 MACHINE"},
     };
     for (const Case& c : cases)
     {

@@ -1,4 +1,6 @@
-#include "DialogFixture.h"
+#include "EditDialogFixture.h"
+
+#include "CalMapDialog.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +10,6 @@ using ::testing::ElementsAre;
 namespace
 {
 
-constexpr int kVertical = 1022, kHorizontal = 1023;
 const std::wstring kNoData = L"NO DATA";
 
 constexpr int32_t kInputA = 0x00120034;
@@ -75,7 +76,7 @@ TEST_F(MapDialogTest, NoInputOpensOnNoDataAndOkWritesNothing)
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
             EXPECT_EQ(dialog.GetWindowText(), L"Output 1 MACHINE");
-            for (int combo : {kVertical, kHorizontal})
+            for (int combo : {IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT})
             {
                 const ComboView view = ViewCombo(dialog, combo);
                 EXPECT_THAT(view.entries, ElementsAre(kNoData, L"Input A", L"Input B"));
@@ -96,8 +97,8 @@ TEST_F(MapDialogTest, SecondMapOfOutputFourEditsItsSecondPair)
     QueueStep(
         [](plat::Dialog&, plat::DialogDriver& driver)
         {
-            ASSERT_TRUE(driver.PickComboText(kVertical, L"Input A"));
-            ASSERT_TRUE(driver.PickComboText(kHorizontal, L"Input B"));
+            ASSERT_TRUE(driver.PickComboText(IDC_VERTICAL_INPUT, L"Input A"));
+            ASSERT_TRUE(driver.PickComboText(IDC_HORIZONTAL_INPUT, L"Input B"));
             driver.PressOk();
         });
     BeginEdit(MapName(3, 1));
@@ -116,8 +117,8 @@ TEST_F(MapDialogTest, ChoosingNoDataClearsAnInput)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kVertical), L"Input A");
-            ASSERT_TRUE(driver.PickComboEntry(kHorizontal, 0));
+            EXPECT_EQ(SelectedText(dialog, IDC_VERTICAL_INPUT), L"Input A");
+            ASSERT_TRUE(driver.PickComboEntry(IDC_HORIZONTAL_INPUT, 0));
             driver.PressOk();
         });
     BeginEdit(MapName(0, 0));
@@ -140,11 +141,11 @@ TEST_F(MapDialogTest, ProtectedInputsAreNeitherOfferedNorChangedWithoutFullRight
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_THAT(ViewCombo(dialog, kVertical).entries, ElementsAre(L"Pilot input"));
-            EXPECT_THAT(ViewCombo(dialog, kHorizontal).entries,
+            EXPECT_THAT(ViewCombo(dialog, IDC_VERTICAL_INPUT).entries, ElementsAre(L"Pilot input"));
+            EXPECT_THAT(ViewCombo(dialog, IDC_HORIZONTAL_INPUT).entries,
                         ElementsAre(kNoData, L"Selectable", L"Other input"));
-            driver.PickComboEntry(kVertical, 0);
-            ASSERT_TRUE(driver.PickComboText(kHorizontal, L"Selectable"));
+            driver.PickComboEntry(IDC_VERTICAL_INPUT, 0);
+            ASSERT_TRUE(driver.PickComboText(IDC_HORIZONTAL_INPUT, L"Selectable"));
             driver.PressOk();
         });
     BeginEdit(MapName(0, 0));
@@ -162,9 +163,9 @@ TEST_F(MapDialogTest, SelectionFollowsTheNameNotTheText)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_THAT(ViewCombo(dialog, kVertical).entries,
+            EXPECT_THAT(ViewCombo(dialog, IDC_VERTICAL_INPUT).entries,
                         ElementsAre(kNoData, L"Same title", L"Same title"));
-            ASSERT_TRUE(driver.PickComboEntry(kVertical, 2));
+            ASSERT_TRUE(driver.PickComboEntry(IDC_VERTICAL_INPUT, 2));
             driver.PressOk();
         });
     BeginEdit(MapName(0, 0));
@@ -172,7 +173,7 @@ TEST_F(MapDialogTest, SelectionFollowsTheNameNotTheText)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(ViewCombo(dialog, kVertical).selected, 2);
+            EXPECT_EQ(ViewCombo(dialog, IDC_VERTICAL_INPUT).selected, 2);
             driver.PressCancel();
         });
     BeginEdit(MapName(0, 0));
@@ -198,11 +199,11 @@ TEST_F(PidDialogTest, IntegralMapOfTheSecondMotorEditsItsLastPair)
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
             EXPECT_EQ(dialog.GetWindowText(), L"Integral PID electric motor MACHINE");
-            const ComboView deviation = ViewCombo(dialog, kVertical);
+            const ComboView deviation = ViewCombo(dialog, IDC_VERTICAL_INPUT);
             EXPECT_THAT(deviation.entries, ElementsAre(L"Motor 2 position deviation"));
             EXPECT_EQ(deviation.selected, 0);
             EXPECT_FALSE(deviation.enabled);
-            ASSERT_TRUE(driver.PickComboText(kHorizontal, L"Input A"));
+            ASSERT_TRUE(driver.PickComboText(IDC_HORIZONTAL_INPUT, L"Input A"));
             driver.PressOk();
         });
     BeginEdit("MAP_ELMOT_INTC_1");
@@ -222,9 +223,10 @@ TEST_F(PidDialogTest, NoDataClearsTheDerivativeInput)
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
             EXPECT_EQ(dialog.GetWindowText(), L"Differential PID electric motor MACHINE");
-            EXPECT_THAT(ViewCombo(dialog, kVertical).entries, ElementsAre(L"Motor 1 position deviation"));
-            EXPECT_EQ(SelectedText(dialog, kHorizontal), L"Input A");
-            ASSERT_TRUE(driver.PickComboEntry(kHorizontal, 0));
+            EXPECT_THAT(ViewCombo(dialog, IDC_VERTICAL_INPUT).entries,
+                        ElementsAre(L"Motor 1 position deviation"));
+            EXPECT_EQ(SelectedText(dialog, IDC_HORIZONTAL_INPUT), L"Input A");
+            ASSERT_TRUE(driver.PickComboEntry(IDC_HORIZONTAL_INPUT, 0));
             driver.PressOk();
         });
     BeginEdit("MAP_ELMOT_DERI_0");
@@ -244,7 +246,7 @@ TEST_F(PidDialogTest, PidInputsAreKeptFromUsersWithoutFullRights)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_THAT(ViewCombo(dialog, kHorizontal).entries, ElementsAre(kNoData, L"Selectable"));
+            EXPECT_THAT(ViewCombo(dialog, IDC_HORIZONTAL_INPUT).entries, ElementsAre(kNoData, L"Selectable"));
             driver.PressCancel();
         });
     BeginEdit("MAP_ELMOT_DERI_0");

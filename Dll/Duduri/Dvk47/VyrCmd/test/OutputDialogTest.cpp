@@ -1,4 +1,6 @@
-#include "DialogFixture.h"
+#include "EditDialogFixture.h"
+
+#include "CalAffDialog.h"
 
 #include <plat/Constants.h>
 #include <plat/Edit.h>
@@ -13,10 +15,7 @@ using ::testing::Not;
 namespace
 {
 
-constexpr int kOnOff = 1025, kPwm = 1024, kAngular = 1075, kSynchronous = 1077;
-constexpr int kParameter = 1028, kParameterLabel = 1037, kInversion = 1082, kPeakHold = 1081;
-constexpr int kTuning = 1083, kPushPull = 1086, kNote = 1080;
-constexpr int kTypeCombos[] = {kOnOff, kPwm, kAngular, kSynchronous};
+constexpr int kTypeCombos[] = {IDC_ON_OFF_TYPES, IDC_PWM_TYPES, IDC_ANGULAR_TYPES, IDC_SYNCHRONOUS_TYPES};
 
 const std::wstring kNotUsed = L"Command not used";
 const std::wstring kThrottleSync = L"Motorised throttle twin positive synchronous output (bank 1)";
@@ -66,9 +65,9 @@ TEST_F(OutputDialogTest, CodeNotAllowedOpensUnusedWithItsWordsReset)
         {
             for (int combo : kTypeCombos)
                 EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
-            EXPECT_FALSE(Shown(dialog, kParameter));
-            EXPECT_FALSE(Shown(dialog, kInversion));
-            EXPECT_EQ(dialog.GetDlgItemText(kNote).rfind(L"This command is not used by the ECU", 0), 0u);
+            EXPECT_FALSE(Shown(dialog, IDC_PARAMETER));
+            EXPECT_FALSE(Shown(dialog, IDC_INVERSION));
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE).rfind(L"This command is not used by the ECU", 0), 0u);
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -82,19 +81,20 @@ TEST_F(OutputDialogTest, PickInOneComboResetsTheOthers)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPwm), L"Programmable");
-            EXPECT_TRUE(Shown(dialog, kParameter));
-            ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
-            EXPECT_EQ(SelectedText(dialog, kOnOff), L"Fixed state");
-            for (int combo : {kPwm, kAngular, kSynchronous})
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), L"Programmable");
+            EXPECT_TRUE(Shown(dialog, IDC_PARAMETER));
+            ASSERT_TRUE(driver.PickComboText(IDC_ON_OFF_TYPES, L"Fixed state"));
+            EXPECT_EQ(SelectedText(dialog, IDC_ON_OFF_TYPES), L"Fixed state");
+            for (int combo : {IDC_PWM_TYPES, IDC_ANGULAR_TYPES, IDC_SYNCHRONOUS_TYPES})
                 EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
-            EXPECT_FALSE(Shown(dialog, kParameter));
-            EXPECT_EQ(dialog.GetDlgItemText(kInversion), L"Output state to Ground");
-            ASSERT_TRUE(driver.PickComboEntry(kSynchronous, 1));
-            EXPECT_EQ(SelectedText(dialog, kOnOff), kNotUsed);
-            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"Pulses # for 720\u00B0 engine cycle (1 - 8)");
-            ASSERT_TRUE(driver.PickComboText(kOnOff, L"Fixed state"));
-            ASSERT_TRUE(driver.Click(kInversion));
+            EXPECT_FALSE(Shown(dialog, IDC_PARAMETER));
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_INVERSION), L"Output state to Ground");
+            ASSERT_TRUE(driver.PickComboEntry(IDC_SYNCHRONOUS_TYPES, 1));
+            EXPECT_EQ(SelectedText(dialog, IDC_ON_OFF_TYPES), kNotUsed);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_PARAMETER_LABEL),
+                      L"Pulses # for 720\u00B0 engine cycle (1 - 8)");
+            ASSERT_TRUE(driver.PickComboText(IDC_ON_OFF_TYPES, L"Fixed state"));
+            ASSERT_TRUE(driver.Click(IDC_INVERSION));
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -109,19 +109,19 @@ TEST_F(OutputDialogTest, ParameterOutsideItsBoundsKeepsTheDialogOpen)
     QueueStep(
         [this](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 10000)");
-            EXPECT_EQ(dialog.GetDlgItemText(kParameter), L"100");
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_PARAMETER_LABEL), L"PWM frequency (10 - 10000)");
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_PARAMETER), L"100");
             for (const wchar_t* refused : {L"5", L"10001", L"70000"})
             {
                 host.user.messageBoxes.clear();
-                ASSERT_TRUE(driver.Type(kParameter, refused));
+                ASSERT_TRUE(driver.Type(IDC_PARAMETER, refused));
                 driver.PressOk();
                 EXPECT_TRUE(driver.Open()) << refused;
                 ASSERT_EQ(Messages(), std::vector<std::wstring>{kValueError}) << refused;
                 EXPECT_EQ(host::IconName(host.user.messageBoxes[0].request.style), "error");
-                EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kParameter));
+                EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(IDC_PARAMETER));
             }
-            ASSERT_TRUE(driver.Type(kParameter, L"10000"));
+            ASSERT_TRUE(driver.Type(IDC_PARAMETER, L"10000"));
             driver.PressOk();
             EXPECT_FALSE(driver.Open());
         });
@@ -138,11 +138,11 @@ TEST_F(OutputDialogTest, ParameterMustFitItsWord)
     QueueStep(
         [this](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(dialog.GetDlgItemText(kParameterLabel), L"PWM frequency (10 - 100000)");
-            ASSERT_TRUE(driver.Type(kParameter, L"70000"));
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_PARAMETER_LABEL), L"PWM frequency (10 - 100000)");
+            ASSERT_TRUE(driver.Type(IDC_PARAMETER, L"70000"));
             driver.PressOk();
             EXPECT_EQ(Messages(), std::vector<std::wstring>{kValueError});
-            ASSERT_TRUE(driver.Type(kParameter, L"65535"));
+            ASSERT_TRUE(driver.Type(IDC_PARAMETER, L"65535"));
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -156,12 +156,13 @@ TEST_F(OutputDialogTest, TwinFamiliesAreNotOfferedWhileTheTwinIsFaulty)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_THAT(ViewCombo(dialog, kOnOff).entries,
+            EXPECT_THAT(ViewCombo(dialog, IDC_ON_OFF_TYPES).entries,
                         ElementsAre(kNotUsed, L"Fixed state", L"Programmable", L"Fuel pump FISA"));
-            EXPECT_THAT(ViewCombo(dialog, kPwm).entries, Not(Contains(kThrottleSync)));
-            EXPECT_THAT(ViewCombo(dialog, kAngular).entries,
+            EXPECT_THAT(ViewCombo(dialog, IDC_PWM_TYPES).entries, Not(Contains(kThrottleSync)));
+            EXPECT_THAT(ViewCombo(dialog, IDC_ANGULAR_TYPES).entries,
                         ElementsAre(kNotUsed, L"Programmable", L"Revcounter"));
-            EXPECT_THAT(ViewCombo(dialog, kSynchronous).entries, ElementsAre(kNotUsed, L"Programmable"));
+            EXPECT_THAT(ViewCombo(dialog, IDC_SYNCHRONOUS_TYPES).entries,
+                        ElementsAre(kNotUsed, L"Programmable"));
             driver.PressCancel();
         });
     BeginEdit(DescriptionName(0));
@@ -181,7 +182,7 @@ TEST_F(OutputDialogTest, TwinMasterOfAFaultyTwinOpensUnused)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPwm), kNotUsed);
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), kNotUsed);
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -199,12 +200,12 @@ TEST_F(OutputDialogTest, PartnerEntryPairsTheTwinAndMasterEntryFreesIt)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            const int master = IndexOf(dialog, kPwm, kThrottleSync);
+            const int master = IndexOf(dialog, IDC_PWM_TYPES, kThrottleSync);
             ASSERT_GT(master, 0);
-            EXPECT_EQ(IndexOf(dialog, kPwm, kThrottleAsync), master + 1);
-            ASSERT_TRUE(driver.PickComboEntry(kPwm, master + 1));
-            EXPECT_TRUE(Checked(dialog, kPushPull));
-            EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled()); // the throttle needs push-pull
+            EXPECT_EQ(IndexOf(dialog, IDC_PWM_TYPES, kThrottleAsync), master + 1);
+            ASSERT_TRUE(driver.PickComboEntry(IDC_PWM_TYPES, master + 1));
+            EXPECT_TRUE(Checked(dialog, IDC_PUSH_PULL));
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_PUSH_PULL)->IsWindowEnabled()); // the throttle needs push-pull
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -214,8 +215,8 @@ TEST_F(OutputDialogTest, PartnerEntryPairsTheTwinAndMasterEntryFreesIt)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPwm), kThrottleAsync);
-            ASSERT_TRUE(driver.PickComboText(kPwm, kThrottleSync));
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), kThrottleAsync);
+            ASSERT_TRUE(driver.PickComboText(IDC_PWM_TYPES, kThrottleSync));
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -232,7 +233,7 @@ TEST_F(OutputDialogTest, MasterWithAFreeTwinOpensOnItsEntry)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPwm), L"Programmable twin positive output");
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), L"Programmable twin positive output");
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -251,7 +252,7 @@ TEST_F(OutputDialogTest, NegativeCodeWithoutItsMasterOpensUnused)
         {
             for (int combo : kTypeCombos)
                 EXPECT_EQ(SelectedText(dialog, combo), kNotUsed) << combo;
-            EXPECT_TRUE(ViewCombo(dialog, kPwm).enabled);
+            EXPECT_TRUE(ViewCombo(dialog, IDC_PWM_TYPES).enabled);
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -267,16 +268,16 @@ TEST_F(OutputDialogTest, NegativeOutputOfATwinShowsItsPartOnly)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            const ComboView pwm = ViewCombo(dialog, kPwm);
+            const ComboView pwm = ViewCombo(dialog, IDC_PWM_TYPES);
             EXPECT_THAT(pwm.entries,
                         ElementsAre(L"Motorised throttle twin negative synchronous output (bank 1)"));
             EXPECT_FALSE(pwm.enabled);
-            EXPECT_THAT(ViewCombo(dialog, kOnOff).entries, ElementsAre(kNotUsed));
-            EXPECT_FALSE(Shown(dialog, kParameter));
-            EXPECT_FALSE(dialog.GetDlgItem(kPushPull)->IsWindowEnabled());
-            EXPECT_EQ(
-                dialog.GetDlgItemText(kNote).rfind(L"This command is the negative part of a twin command", 0),
-                0u);
+            EXPECT_THAT(ViewCombo(dialog, IDC_ON_OFF_TYPES).entries, ElementsAre(kNotUsed));
+            EXPECT_FALSE(Shown(dialog, IDC_PARAMETER));
+            EXPECT_FALSE(dialog.GetDlgItem(IDC_PUSH_PULL)->IsWindowEnabled());
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_NOTE).rfind(
+                          L"This command is the negative part of a twin command", 0),
+                      0u);
             driver.PressOk();
         });
     BeginEdit(DescriptionName(1));
@@ -291,8 +292,8 @@ TEST_F(OutputDialogTest, PeakAndHoldLevelsOpenOnTheirStep)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_TRUE(Checked(dialog, kPeakHold));
-            EXPECT_TRUE(dialog.GetDlgItem(kTuning)->IsWindowEnabled());
+            EXPECT_TRUE(Checked(dialog, IDC_PEAK_HOLD));
+            EXPECT_TRUE(dialog.GetDlgItem(IDC_PEAK_HOLD_TUNING)->IsWindowEnabled());
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -307,7 +308,7 @@ TEST_F(OutputDialogTest, PeakAndHoldTuningWritesItsLevels)
     QueueStep(
         [](plat::Dialog&, plat::DialogDriver& driver)
         {
-            ASSERT_TRUE(driver.Click(kTuning));
+            ASSERT_TRUE(driver.Click(IDC_PEAK_HOLD_TUNING));
             driver.PressOk();
         });
     QueueStep(
@@ -332,7 +333,8 @@ TEST_F(OutputDialogTest, HelpFollowsTheControlAndTheOutput)
     QueueStep(
         [](plat::Dialog&, plat::DialogDriver& driver)
         {
-            for (int id : {kPwm, kParameter, kInversion, kPushPull, kPeakHold, kNote})
+            for (int id :
+                 {IDC_PWM_TYPES, IDC_PARAMETER, IDC_INVERSION, IDC_PUSH_PULL, IDC_PEAK_HOLD, IDC_NOTE})
                 driver.AskHelp(id, {30, 40});
             driver.PressCancel();
         });
@@ -357,20 +359,20 @@ TEST_F(OutputDialogTest, ModeChecksFollowTheOutputAndTheCode)
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
             const auto enabled = [&dialog](int id) { return dialog.GetDlgItem(id)->IsWindowEnabled(); };
-            EXPECT_TRUE(Checked(dialog, kPushPull));
-            EXPECT_FALSE(enabled(kPushPull));
-            EXPECT_FALSE(Checked(dialog, kPeakHold));
-            EXPECT_TRUE(enabled(kPeakHold));
-            EXPECT_FALSE(enabled(kTuning));
+            EXPECT_TRUE(Checked(dialog, IDC_PUSH_PULL));
+            EXPECT_FALSE(enabled(IDC_PUSH_PULL));
+            EXPECT_FALSE(Checked(dialog, IDC_PEAK_HOLD));
+            EXPECT_TRUE(enabled(IDC_PEAK_HOLD));
+            EXPECT_FALSE(enabled(IDC_PEAK_HOLD_TUNING));
 
-            ASSERT_TRUE(driver.PickComboEntry(kPwm, 0));
-            EXPECT_TRUE(Checked(dialog, kPushPull));
-            EXPECT_FALSE(Checked(dialog, kPeakHold));
-            EXPECT_FALSE(enabled(kPeakHold));
+            ASSERT_TRUE(driver.PickComboEntry(IDC_PWM_TYPES, 0));
+            EXPECT_TRUE(Checked(dialog, IDC_PUSH_PULL));
+            EXPECT_FALSE(Checked(dialog, IDC_PEAK_HOLD));
+            EXPECT_FALSE(enabled(IDC_PEAK_HOLD));
 
-            ASSERT_TRUE(driver.PickComboText(kPwm, L"Programmable"));
-            ASSERT_TRUE(driver.Click(kPeakHold));
-            EXPECT_TRUE(enabled(kTuning));
+            ASSERT_TRUE(driver.PickComboText(IDC_PWM_TYPES, L"Programmable"));
+            ASSERT_TRUE(driver.Click(IDC_PEAK_HOLD));
+            EXPECT_TRUE(enabled(IDC_PEAK_HOLD_TUNING));
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -389,9 +391,9 @@ TEST_F(OutputDialogTest, NegativePartTakesItsMasterParameter)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_THAT(ViewCombo(dialog, kPwm).entries,
+            EXPECT_THAT(ViewCombo(dialog, IDC_PWM_TYPES).entries,
                         ElementsAre(L"Motorised throttle twin negative asynchronous output (bank 1)"));
-            EXPECT_TRUE(Checked(dialog, kPushPull)); // the master's push-pull
+            EXPECT_TRUE(Checked(dialog, IDC_PUSH_PULL)); // the master's push-pull
             driver.PressOk();
         });
     BeginEdit(DescriptionName(1));
@@ -411,8 +413,9 @@ TEST_F(OutputDialogTest, OutputTwinnedWithItselfOffersNoTwinCodes)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPwm), kNotUsed);
-            EXPECT_THAT(ViewCombo(dialog, kPwm).entries, Not(Contains(L"Programmable twin positive output")));
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), kNotUsed);
+            EXPECT_THAT(ViewCombo(dialog, IDC_PWM_TYPES).entries,
+                        Not(Contains(L"Programmable twin positive output")));
             driver.PressOk();
         });
     BeginEdit(DescriptionName(0));
@@ -427,7 +430,7 @@ TEST_F(OutputDialogTest, HelpOnModesNeedsTheirCapabilities)
     QueueStep(
         [](plat::Dialog&, plat::DialogDriver& driver)
         {
-            for (int id : {1076, kPeakHold, kInversion, kPushPull})
+            for (int id : {IDC_ANGULAR_TYPES_LABEL, IDC_PEAK_HOLD, IDC_INVERSION, IDC_PUSH_PULL})
                 EXPECT_TRUE(driver.AskHelp(id, {5, 6})) << id;
             driver.PressCancel();
         });

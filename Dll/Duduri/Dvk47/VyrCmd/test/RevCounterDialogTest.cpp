@@ -1,4 +1,6 @@
-#include "DialogFixture.h"
+#include "EditDialogFixture.h"
+
+#include "CalCtoDialog.h"
 
 #include <gmock/gmock.h>
 
@@ -8,8 +10,6 @@ using ::testing::IsEmpty;
 
 namespace
 {
-
-constexpr int kGroup = 1068, kPulses = 1069, kNote = 1072;
 
 class RevCounterDialogTest : public DialogTest
 {
@@ -33,13 +33,14 @@ TEST_F(RevCounterDialogTest, CountIsCutToItsBoundsAndWritten)
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
             EXPECT_EQ(dialog.GetWindowText(), L"RPM counter configuration MACHINE");
-            EXPECT_EQ(dialog.GetDlgItemText(kGroup), L"Output 1");
-            const ComboView pulses = ViewCombo(dialog, kPulses);
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_REV_COUNTER_GROUP), L"Output 1");
+            const ComboView pulses = ViewCombo(dialog, IDC_PULSE_LIST);
             EXPECT_THAT(pulses.entries, ElementsAre(L"01", L"02", L"03", L"04", L"05", L"06", L"07", L"08"));
             EXPECT_EQ(pulses.selected, 7);
-            EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(kPulses));
-            EXPECT_EQ(
-                dialog.GetDlgItemText(kNote).rfind(L"This command is used to manage the rev-counter", 0), 0u);
+            EXPECT_EQ(plat::Window::GetFocus(), dialog.GetDlgItem(IDC_PULSE_LIST));
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_REV_NOTE)
+                          .rfind(L"This command is used to manage the rev-counter", 0),
+                      0u);
             driver.PressOk();
         });
     BeginRevCounter(0);
@@ -56,8 +57,8 @@ TEST_F(RevCounterDialogTest, PickedCountIsStored)
     QueueStep(
         [](plat::Dialog& dialog, plat::DialogDriver& driver)
         {
-            EXPECT_EQ(SelectedText(dialog, kPulses), L"02");
-            ASSERT_TRUE(driver.PickComboText(kPulses, L"06"));
+            EXPECT_EQ(SelectedText(dialog, IDC_PULSE_LIST), L"02");
+            ASSERT_TRUE(driver.PickComboText(IDC_PULSE_LIST, L"06"));
             driver.PressOk();
         });
     BeginRevCounter(0);
