@@ -419,3 +419,67 @@ TEST_F(ClampTest, ConfigurationInErrorMustBeCorrectedFirst)
 }
 
 } // namespace
+
+// The failures every action shares: each ends the action once and leaves nothing on its way.
+TEST_F(ActionsTest, FailedTransmissionOfTheEditedRecordEndsTheActionOnce)
+{
+    host.calibset.Doc(8).connection = 1;
+    OpenOne(8);
+    host.faults.Fail(ACT_TRANSMIT, host::HOST_ERR_TRANSFER, {.name = TableName(0)});
+    PickFourPulses();
+    cmd->Call("CTOSETCMD", 8, kRevAction);
+
+    EXPECT_EQ(Writes(TableName(0)), 1u);
+    EXPECT_THAT(EndActionsFrom("CTOSETCMD"), ElementsAre(kRevAction));
+    // Nothing is awaited any more: a late end of transmission or error ends nothing again.
+    cmd->Call("FEMSETCMD", 8, TableName(0));
+    cmd->Call("ERRSETCMD", 8, TableName(0));
+    EXPECT_EQ(host.log.Count(ACT_END_ACTION), 1u);
+}
+
+TEST_F(ActionsTest, FailedTransferErrorReadEndsTheActionOnce)
+{
+    host.calibset.Doc(8).connection = 1;
+    OpenOne(8);
+    cmd->transmitAnswer = host::TransmitAnswer::Manual;
+    PickFourPulses();
+    cmd->Call("CTOSETCMD", 8, kRevAction);
+    host.faults.Fail(ACT_GET_TRANSFER_ERROR, host::HOST_ERR_DATA, {.name = TableName(0)});
+
+    cmd->Call("ERRSETCMD", 8, TableName(0));
+    EXPECT_THAT(EndActionsFrom("ERRSETCMD"), ElementsAre(kRevAction));
+    cmd->Call("FEMSETCMD", 8, TableName(0));
+    EXPECT_EQ(host.log.Count(ACT_END_ACTION), 1u);
+}
+
+TEST_F(ActionsTest, FailedActionTargetReadEndsTheEditAndTheClampOnce)
+{
+    OpenOne(8);
+    host.faults.Fail(ACT_GET_ACTION_TARGET, host::HOST_ERR_DATA);
+    for (const auto& [exportName, action] :
+         {std::pair{"DEBSETCMD", kEditAction}, {"NORSETCMD", kClampAction}})
+    {
+        SCOPED_TRACE(exportName);
+        host.log.Clear();
+        cmd->Call(exportName, 8, action);
+
+        EXPECT_THAT(host.user.dialogs, IsEmpty());
+        EXPECT_THAT(EndActionsFrom(exportName), ElementsAre(action));
+        EXPECT_EQ(host.log.Count(ACT_END_ACTION), 1u);
+        EXPECT_EQ(host.log.Count(ACT_WRITE_VALUE), 0u);
+    }
+}
+
+TEST_F(ActionsTest, CancelInTheRevCounterDialogWritesNothing)
+{
+    host.calibset.Doc(8).connection = 1;
+    OpenOne(8);
+    host.user.QueueDialog([](plat::DialogDriver& user) { user.PressCancel(); });
+    cmd->Call("CTOSETCMD", 8, kRevAction);
+
+    ASSERT_EQ(host.user.dialogs.size(), 1u);
+    EXPECT_EQ(host.user.dialogs[0].result, plat::IDCANCEL);
+    EXPECT_EQ(Writes(TableName(0)), 0u);
+    EXPECT_THAT(Transmitted(), IsEmpty());
+    EXPECT_THAT(EndActionsFrom("CTOSETCMD"), ElementsAre(kRevAction));
+}

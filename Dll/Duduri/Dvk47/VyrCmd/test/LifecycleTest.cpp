@@ -290,3 +290,82 @@ TEST_F(VyrCmdTest, WithoutMapRightsNoMapIsNamed)
     Open(10);
     EXPECT_EQ(Count(ACT_END_ACTION, kConfigTable), 1u);
 }
+
+TEST_F(VyrCmdTest, HandshakeAnswersTheModulesVersionAndRegistersIt)
+{
+    const host::HandshakeAnswer answer = cmd->Handshake();
+    EXPECT_EQ(answer.size, 8);
+    EXPECT_EQ(answer.version, 0x00040002);
+    EXPECT_EQ(answer.language, 1033);
+    EXPECT_THAT(host.calibset.registrations, ElementsAre("VYRCMD"));
+}
+
+// The flywheel is read again whatever its changed flag says, and the outputs are checked again.
+TEST_F(VyrCmdTest, FlywheelNotificationRereadsTheFlywheelAndChecksAgain)
+{
+    Build({OutputSpec{}});
+    Open();
+    host.log.Clear();
+    cmd->Call("MOTSETCMD", 8, "TAB_CNFVLM");
+    EXPECT_EQ(Count(ACT_GET_CHANGED_FLAG, "TAB_CNFVLM"), 0u);
+    EXPECT_EQ(Count(ACT_GET_VARIABLE_ID, "TAB_CNFVLM"), 1u);
+    EXPECT_EQ(Count(ACT_WRITE_VALUE, kSummary), 1u);
+}
+
+// The inputs table bears on the rule items only: it is read again, the outputs are not checked.
+TEST_F(VyrCmdTest, InputsTableNotificationRereadsItWithoutCheckingTheOutputs)
+{
+    Build({OutputSpec{}});
+    cmd->Watch(kInputs, "SENSETCMD");
+    Open();
+    host.log.Clear();
+    host.ChangeObject(8, kInputs, host::Sized16({1, 2}));
+    EXPECT_EQ(Count(ACT_READ_VALUE, kInputs), 1u);
+    EXPECT_EQ(Count(ACT_WRITE_VALUE, kSummary), 0u);
+    host.log.Clear();
+    cmd->Call("SENSETCMD", 8, "TAB_OTHER");
+    EXPECT_THAT(host.log.All(), IsEmpty());
+}
+
+// The second mirror follows the same rules through its own exports: the output's map is copied to
+// MAP_PHASE_MPD, and so is its state flag.
+class SecondMirrorTest : public VyrCmdTest
+{
+protected:
+    void SetUp() override
+    {
+        VyrCmdTest::SetUp();
+        OutputSpec synchronous{0x4002, 0, 4};
+        synchronous.allowed[6] = 0x5; // 0x4002 without the first mirror's 0x4001
+        synchronous.firstMap = 0x400;
+        synchronous.secondMap = 0x401;
+        synchronous.firstValue = 0x402;
+        synchronous.secondValue = 0x403;
+        Build({synchronous});
+        auto& set = host.calibset;
+        set.Add(host::Object::Of("MAP_CMD_0", 0x400, Map2x2(1))).kind = host::Kind::Map;
+        set.Add(host::Object::Of("MAP_CMD2_0", 0x401, Map2x2(2))).kind = host::Kind::Map;
+        set.Add(host::Object::Of("VAL_CMD_0", 0x402, int32_t{0}));
+        set.Add(host::Object::Of("VAL_CMD2_0", 0x403, int32_t{0}));
+        set.Add(host::Object::Of("MAP_PHASE_MPD", 0x404, Map2x2(0))).kind = host::Kind::Map;
+        cmd->Watch("MAP_PHASE_MPD", "VALMPDCMD");
+        cmd->Watch("MAP_CMD2_0", "VALMPDCMD");
+        Open();
+    }
+};
+
+TEST_F(SecondMirrorTest, OutputsMapAndStateFlagAreCopiedToTheFixedMap)
+{
+    EXPECT_EQ(Words16("MAP_PHASE_MPD"), Map2x2(2));
+    host.ChangeObject(8, "MAP_CMD2_0", Map2x2(6));
+    EXPECT_EQ(Words16("MAP_PHASE_MPD"), Map2x2(6));
+
+    host.calibset.At("MAP_CMD2_0").state = 1;
+    cmd->Call("STAMPDCMD", 8, "MAP_CMD2_0");
+    EXPECT_EQ(host.calibset.At("MAP_PHASE_MPD").state, 1);
+    // The other mirror's export and another map copy nothing.
+    host.calibset.At("MAP_CMD2_0").state = 0;
+    cmd->Call("STAMPCCMD", 8, "MAP_CMD2_0");
+    cmd->Call("STAMPDCMD", 8, "MAP_CMD_0");
+    EXPECT_EQ(host.calibset.At("MAP_PHASE_MPD").state, 1);
+}

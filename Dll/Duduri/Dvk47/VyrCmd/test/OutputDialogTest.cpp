@@ -102,6 +102,24 @@ TEST_F(OutputDialogTest, PickInOneComboResetsTheOthers)
     EXPECT_EQ(Words16(TableName(0)), FullRecord(0x1000, 0x8001, kNoInputs, 0, 0, 0, 0));
 }
 
+TEST_F(OutputDialogTest, ComboClosedWithoutAPickKeepsTheCode)
+{
+    Build({OutputSpec{0x2000, 0x8000, 100}});
+    Open(kIndex);
+    QueueStep(
+        [](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            ASSERT_TRUE(driver.CloseComboWithoutPick(IDC_ON_OFF_TYPES));
+            EXPECT_EQ(SelectedText(dialog, IDC_ON_OFF_TYPES), kNotUsed);
+            EXPECT_EQ(SelectedText(dialog, IDC_PWM_TYPES), L"Programmable");
+            EXPECT_TRUE(Shown(dialog, IDC_PARAMETER));
+            driver.PressOk();
+        });
+    BeginEdit(DescriptionName(0));
+    EXPECT_EQ(Words16(TableName(0))[vyrcmd::REC_CODE], 0x2000);
+    EXPECT_EQ(Words16(TableName(0))[vyrcmd::REC_PARAMETER], 100);
+}
+
 TEST_F(OutputDialogTest, ParameterOutsideItsBoundsKeepsTheDialogOpen)
 {
     Build({OutputSpec{0x2000, 0x8000, 100}});
