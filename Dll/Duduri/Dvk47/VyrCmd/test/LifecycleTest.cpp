@@ -189,14 +189,16 @@ TEST_F(VyrCmdTest, ShortRecordIsAFormatFault)
     EXPECT_FALSE(cmd->Save(8, kConfigTable));
 }
 
-class MirrorTest : public VyrCmdTest
+// One engine synchronous fuel pressure output whose second map is mirrored into a fixed-name map:
+// code 0x4001 into MAP_PHASE_MPC (VALMPCCMD), or 0x4002 into MAP_PHASE_MPD (VALMPDCMD).
+class MirrorFixture : public VyrCmdTest
 {
 protected:
-    void SetUp() override
+    void BuildMirrored(uint16_t code, uint32_t allowedSynchronous, const char* fixedMap,
+                       const char* exportName)
     {
-        VyrCmdTest::SetUp();
-        OutputSpec synchronous{0x4001, 0, 4};
-        synchronous.allowed[6] = 0x3;
+        OutputSpec synchronous{code, 0, 4};
+        synchronous.allowed[6] = allowedSynchronous;
         synchronous.firstMap = 0x400;
         synchronous.secondMap = 0x401;
         synchronous.firstValue = 0x402;
@@ -207,10 +209,20 @@ protected:
         set.Add(host::Object::Of("MAP_CMD2_0", 0x401, Map2x2(2))).kind = host::Kind::Map;
         set.Add(host::Object::Of("VAL_CMD_0", 0x402, int32_t{0}));
         set.Add(host::Object::Of("VAL_CMD2_0", 0x403, int32_t{0}));
-        set.Add(host::Object::Of("MAP_PHASE_MPC", 0x404, Map2x2(0))).kind = host::Kind::Map;
-        cmd->Watch("MAP_PHASE_MPC", "VALMPCCMD");
-        cmd->Watch("MAP_CMD2_0", "VALMPCCMD");
+        set.Add(host::Object::Of(fixedMap, 0x404, Map2x2(0))).kind = host::Kind::Map;
+        cmd->Watch(fixedMap, exportName);
+        cmd->Watch("MAP_CMD2_0", exportName);
         Open();
+    }
+};
+
+class MirrorTest : public MirrorFixture
+{
+protected:
+    void SetUp() override
+    {
+        MirrorFixture::SetUp();
+        BuildMirrored(0x4001, 0x3, "MAP_PHASE_MPC", "VALMPCCMD");
     }
 };
 
@@ -329,28 +341,14 @@ TEST_F(VyrCmdTest, InputsTableNotificationRereadsItWithoutCheckingTheOutputs)
 
 // The second mirror follows the same rules through its own exports: the output's map is copied to
 // MAP_PHASE_MPD, and so is its state flag.
-class SecondMirrorTest : public VyrCmdTest
+class SecondMirrorTest : public MirrorFixture
 {
 protected:
     void SetUp() override
     {
-        VyrCmdTest::SetUp();
-        OutputSpec synchronous{0x4002, 0, 4};
-        synchronous.allowed[6] = 0x5; // 0x4002 without the first mirror's 0x4001
-        synchronous.firstMap = 0x400;
-        synchronous.secondMap = 0x401;
-        synchronous.firstValue = 0x402;
-        synchronous.secondValue = 0x403;
-        Build({synchronous});
-        auto& set = host.calibset;
-        set.Add(host::Object::Of("MAP_CMD_0", 0x400, Map2x2(1))).kind = host::Kind::Map;
-        set.Add(host::Object::Of("MAP_CMD2_0", 0x401, Map2x2(2))).kind = host::Kind::Map;
-        set.Add(host::Object::Of("VAL_CMD_0", 0x402, int32_t{0}));
-        set.Add(host::Object::Of("VAL_CMD2_0", 0x403, int32_t{0}));
-        set.Add(host::Object::Of("MAP_PHASE_MPD", 0x404, Map2x2(0))).kind = host::Kind::Map;
-        cmd->Watch("MAP_PHASE_MPD", "VALMPDCMD");
-        cmd->Watch("MAP_CMD2_0", "VALMPDCMD");
-        Open();
+        MirrorFixture::SetUp();
+        // 0x4002 without the first mirror's 0x4001.
+        BuildMirrored(0x4002, 0x5, "MAP_PHASE_MPD", "VALMPDCMD");
     }
 };
 
