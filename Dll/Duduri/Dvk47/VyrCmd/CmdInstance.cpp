@@ -85,8 +85,8 @@ bool CCmdInstance::ReadUserLists()
 
 void CCmdInstance::ResetForOpen()
 {
-    mpc.output = -1;
-    mpd.output = -1;
+    mpc.Unlink();
+    mpd.Unlink();
     globalCheck = CHECK_NOT_RECEIVED;
     ruleSendPending = false;
     twoThrottles = asyncSlot0 = asyncSlot1 = false;

@@ -5,6 +5,7 @@
 #include "CommandRecord.h"
 #include "ConfigurationTable.h"
 #include "HomogeneityCheck.h"
+#include "MapMirror.h"
 #include "Output.h"
 #include "OutputSummary.h"
 #include "RuleGrammar.h"
@@ -46,16 +47,6 @@ enum CmdWatch : int
     WATCH_MPD_MAP,
     WATCH_MPC_STATE,
     WATCH_MPD_STATE,
-};
-
-// A second command map that the ECU also reads under a fixed name: the output whose map it is, and
-// the fixed name the module keeps in step with it.
-struct MapMirror
-{
-    int32_t output = -1;
-    std::string mapName;
-    uint32_t echoBit;
-    bool linkedThisRound = false;
 };
 
 // One Calibset document's auxiliary outputs: their configuration table, command records and
@@ -118,8 +109,8 @@ public:
     UserLists userLists{};
     vyrcmd::CommandLimits limits;
     int32_t editedOutput = -1;
-    MapMirror mpc{-1, "MAP_PHASE_MPC", STATE_ECHO_MPC};
-    MapMirror mpd{-1, "MAP_PHASE_MPD", STATE_ECHO_MPD};
+    CMapMirror mpc{"MAP_PHASE_MPC", STATE_ECHO_MPC};
+    CMapMirror mpd{"MAP_PHASE_MPD", STATE_ECHO_MPD};
 
     // Set by the checks for the display texts and the map publication.
     bool twoThrottles = false;
@@ -186,8 +177,6 @@ private:
     void PublishPidInputs(const vyrcmd::CommandRecord& record, const std::string& derivative,
                           const std::string& integral, const std::string& defaultInput);
     int32_t InputOrDefault(const vyrcmd::CommandRecord& record, size_t low, const std::string& defaultInput);
-    void LinkMirror(MapMirror& mirror, size_t output);
-    bool WriteMirror(MapMirror& mirror, const std::string& to, const std::vector<uint16_t>& map);
     void SetReportText(int slot, const std::vector<uint32_t>& lines);
 
     std::string OutputText(int32_t output, int32_t value, int32_t flag) const;
@@ -205,11 +194,7 @@ private:
     void ShowOutputRefusal(size_t output, uint32_t messageId);
     void ClampMapCells(size_t output, const std::string& map);
 
-    bool WatchesMirror(const MapMirror& mirror, const std::string& name) const;
-    bool CopyMirroredMap(MapMirror& mirror, const std::string& name);
-    bool CopyMirroredState(const MapMirror& mirror, const std::string& name);
-    bool ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map);
-    const std::string& LinkedMapName(const MapMirror& mirror) const;
+    const std::string& LinkedMapName(const CMapMirror& mirror) const;
 
     std::vector<vyrcmd::Output> outputs_;
 };

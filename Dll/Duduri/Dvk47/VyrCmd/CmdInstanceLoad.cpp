@@ -90,9 +90,9 @@ bool CCmdInstance::MirrorsExist(const OutputCapabilities& caps)
 {
     if (!mapRights)
         return true;
-    if (CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_1) && !HasVariable(*this, mpc.mapName))
+    if (CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_1) && !HasVariable(*this, mpc.MapName()))
         return false;
-    return !CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_2) || HasVariable(*this, mpd.mapName);
+    return !CodeListHolds(caps, CODE_FUEL_PRESSURE_SYNC_2) || HasVariable(*this, mpd.MapName());
 }
 
 bool CCmdInstance::ReadFlywheelTable()

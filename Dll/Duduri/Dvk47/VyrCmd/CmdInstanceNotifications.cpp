@@ -1,9 +1,5 @@
 #include "CmdInstance.h"
 
-#include "Framework/Host/ValueRequests.h"
-#include "Framework/Host/VariableRequests.h"
-#include "Framework/Tables/TableChecks.h"
-
 namespace
 {
 
@@ -48,17 +44,19 @@ void CCmdInstance::WatchObjects()
                return true;
            },
            0, true, false});
-    for (MapMirror* mirror : {&mpc, &mpd})
+    for (CMapMirror* mirror : {&mpc, &mpd})
     {
         const bool isMpc = mirror == &mpc;
         Watch({isMpc ? WATCH_MPC_MAP : WATCH_MPD_MAP,
-               [this, mirror](const std::string& name) { return WatchesMirror(*mirror, name); },
-               [this, mirror](const std::string& name) { return CopyMirroredMap(*mirror, name); },
-               mirror->echoBit, true, false});
+               [this, mirror](const std::string& name)
+               { return mirror->Watches(name, LinkedMapName(*mirror)); },
+               [this, mirror](const std::string& name)
+               { return mirror->CopyMap(*this, name, LinkedMapName(*mirror)); },
+               mirror->EchoBit(), true, false});
         Watch({isMpc ? WATCH_MPC_STATE : WATCH_MPD_STATE,
                [this, mirror](const std::string& name)
                { return name == LinkedMapName(*mirror) && !name.empty(); },
-               [this, mirror](const std::string& name) { return CopyMirroredState(*mirror, name); }, 0, false,
+               [this, mirror](const std::string& name) { return mirror->CopyState(*this, name); }, 0, false,
                false});
     }
 }
@@ -77,43 +75,10 @@ void CCmdInstance::Connected(const std::string&)
         SendRuleItems();
 }
 
-// Empty while no output is linked or after the close has emptied the lists.
-const std::string& CCmdInstance::LinkedMapName(const MapMirror& mirror) const
+// Empty while no output is linked or after the close has emptied the outputs.
+const std::string& CCmdInstance::LinkedMapName(const CMapMirror& mirror) const
 {
     static const std::string none;
-    const vyrcmd::Output* o = mirror.output < 0 ? nullptr : OutputAt(static_cast<size_t>(mirror.output));
+    const vyrcmd::Output* o = mirror.Output() < 0 ? nullptr : OutputAt(static_cast<size_t>(mirror.Output()));
     return o ? o->secondMap.name : none;
-}
-
-bool CCmdInstance::ReadMirrorableMap(const std::string& name, std::vector<uint16_t>& map)
-{
-    return ReadValueArray16(*this, name, map) && CheckMapTable(map);
-}
-
-// A mirror follows its fixed-name map and the output's map it is linked to.
-bool CCmdInstance::WatchesMirror(const MapMirror& mirror, const std::string& name) const
-{
-    const std::string& linked = LinkedMapName(mirror);
-    return !linked.empty() && (name == mirror.mapName || name == linked);
-}
-
-// The output's map and the fixed-name map are kept equal whichever of them changes; a change of
-// the fixed-name map goes on to the machine.
-bool CCmdInstance::CopyMirroredMap(MapMirror& mirror, const std::string& name)
-{
-    const std::string linked = LinkedMapName(mirror);
-    std::vector<uint16_t> map;
-    if (!ReadMirrorableMap(name, map))
-        return false;
-    if (name != mirror.mapName)
-        return WriteMirror(mirror, mirror.mapName, map);
-    if (WriteMirror(mirror, linked, map) && IsMachine())
-        TransmitVariable(*this, linked);
-    return true;
-}
-
-bool CCmdInstance::CopyMirroredState(const MapMirror& mirror, const std::string& name)
-{
-    int32_t stateFlag = 0;
-    return GetStateFlag(*this, name, stateFlag) && SetStateFlag(*this, mirror.mapName, stateFlag);
 }

@@ -1,6 +1,7 @@
 #include "CmdInstance.h"
 
 #include "ConfigurationCodes.h"
+#include "MapMirror.h"
 
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/MapRequests.h"
@@ -11,14 +12,6 @@ using namespace vyrcmd;
 
 namespace
 {
-
-constexpr int32_t NO_INPUT = -1;
-
-// The scale input held in words low and low + 1 of the record, or none when the low word is 0.
-int32_t InputId(const CommandRecord& record, size_t low)
-{
-    return RecordWordAt(record, low) == 0 ? NO_INPUT : static_cast<int32_t>(RecordInputId(record, low));
-}
 
 struct RefreshGroup
 {
@@ -67,8 +60,8 @@ void ClearMap(CModuleInstance& inst, const std::string& value, const std::string
 {
     SetActiveFlag(inst, value, 0);
     SetActiveFlag(inst, map, 0);
-    SetMapVerticalInput(inst, map, NO_INPUT);
-    SetMapHorizontalInput(inst, map, NO_INPUT);
+    SetMapVerticalInput(inst, map, NO_SCALE_INPUT);
+    SetMapHorizontalInput(inst, map, NO_SCALE_INPUT);
 }
 
 } // namespace
@@ -105,19 +98,19 @@ void CCmdInstance::PublishOutputMaps(size_t i)
     const uint32_t flags = GetCommandConfigurationProperty(PROP_MAP_FLAGS, o->Code(), limits);
     const CommandRecord& w = o->record;
     if (o->firstMap.Present())
-        PublishMap(o->firstMap.name, o->firstValue.name, flags & MAPF_FIRST, InputId(w, REC_FIRST_VERTICAL),
-                   InputId(w, REC_FIRST_HORIZONTAL));
+        PublishMap(o->firstMap.name, o->firstValue.name, flags & MAPF_FIRST,
+                   ScaleInputOf(w, REC_FIRST_VERTICAL), ScaleInputOf(w, REC_FIRST_HORIZONTAL));
     if (o->secondMap.Present())
         PublishMap(o->secondMap.name, o->secondValue.name, flags & MAPF_SECOND,
-                   InputId(w, REC_SECOND_VERTICAL), InputId(w, REC_SECOND_HORIZONTAL));
+                   ScaleInputOf(w, REC_SECOND_VERTICAL), ScaleInputOf(w, REC_SECOND_HORIZONTAL));
     if (flags & MAPF_MOTOR_1)
         PublishMotorMaps(w, "0", asyncSlot0);
     if (flags & MAPF_MOTOR_2)
         PublishMotorMaps(w, "1", asyncSlot1);
     if (flags & MAPF_MIRROR_MPC)
-        LinkMirror(mpc, i);
+        mpc.Link(*this, i, o->secondMap.name, o->record);
     if (flags & MAPF_MIRROR_MPD)
-        LinkMirror(mpd, i);
+        mpd.Link(*this, i, o->secondMap.name, o->record);
     if (flags & MAPF_THROTTLE_1)
         PublishPidInputs(w, "MAP_ELMOT_DERI_0", "MAP_ELMOT_INTC_0",
                          ThrottleDefault(asyncSlot0, twoThrottles));
@@ -148,8 +141,8 @@ void CCmdInstance::PublishMap(const std::string& map, const std::string& value, 
     else
     {
         SetActiveFlag(*this, map, 0);
-        SetMapVerticalInput(*this, map, NO_INPUT);
-        SetMapHorizontalInput(*this, map, NO_INPUT);
+        SetMapVerticalInput(*this, map, NO_SCALE_INPUT);
+        SetMapHorizontalInput(*this, map, NO_SCALE_INPUT);
         SetActiveFlag(*this, value, 0);
     }
     NotifyValueRefresh(*this, value);
@@ -158,8 +151,8 @@ void CCmdInstance::PublishMap(const std::string& map, const std::string& value, 
 void CCmdInstance::PublishMotorMaps(const CommandRecord& w, const std::string& motor, bool asynchronous)
 {
     const std::string consigne = "MAP_ELMOT_CONS_" + motor;
-    SetMapVerticalInput(*this, consigne, InputId(w, REC_FIRST_VERTICAL));
-    SetMapHorizontalInput(*this, consigne, InputId(w, REC_FIRST_HORIZONTAL));
+    SetMapVerticalInput(*this, consigne, ScaleInputOf(w, REC_FIRST_VERTICAL));
+    SetMapHorizontalInput(*this, consigne, ScaleInputOf(w, REC_FIRST_HORIZONTAL));
     PublishPidInputs(w, "MAP_ELMOT_DERI_" + motor, "MAP_ELMOT_INTC_" + motor,
                      (asynchronous ? "POS_ELMOT_" : "DIF_ELMOT_") + motor);
 }
@@ -180,55 +173,23 @@ void CCmdInstance::PublishPidInputs(const CommandRecord& w, const std::string& d
 
 int32_t CCmdInstance::InputOrDefault(const CommandRecord& w, size_t low, const std::string& defaultInput)
 {
-    int32_t id = InputId(w, low);
-    if (id == NO_INPUT)
+    int32_t id = ScaleInputOf(w, low);
+    if (id == NO_SCALE_INPUT)
         GetVariableId(*this, defaultInput, id);
     return id;
 }
 
 // The fixed-name map takes the output's second map when the link is new, then its scale inputs.
-void CCmdInstance::LinkMirror(MapMirror& mirror, size_t i)
-{
-    const Output* found = OutputAt(i);
-    if (!found)
-        return;
-    const Output copy = *found;
-    const Output* o = &copy;
-    mirror.linkedThisRound = true;
-    if (mirror.output != static_cast<int32_t>(i))
-    {
-        mirror.output = static_cast<int32_t>(i);
-        std::vector<uint16_t> map;
-        if (ReadMirrorableMap(o->secondMap.name, map))
-            WriteMirror(mirror, mirror.mapName, map);
-        int32_t stateFlag = 0;
-        if (GetStateFlag(*this, o->secondMap.name, stateFlag))
-            SetStateFlag(*this, mirror.mapName, stateFlag);
-    }
-    SetMapVerticalInput(*this, mirror.mapName, InputId(o->record, REC_SECOND_VERTICAL));
-    SetMapHorizontalInput(*this, mirror.mapName, InputId(o->record, REC_SECOND_HORIZONTAL));
-}
-
-bool CCmdInstance::WriteMirror(MapMirror& mirror, const std::string& to, const std::vector<uint16_t>& map)
-{
-    state |= mirror.echoBit;
-    if (WriteValueArray16(*this, to, map))
-        return true;
-    state &= ~mirror.echoBit;
-    return false;
-}
-
 // A link is derived afresh at each publication: an output that lost its mirrored code lets go.
 void CCmdInstance::PublishAllOutputs()
 {
-    mpc.linkedThisRound = false;
-    mpd.linkedThisRound = false;
+    mpc.BeginRound();
+    mpd.BeginRound();
     for (size_t i = 0; i < OutputCount(); ++i)
     {
         WriteDescription(i);
         PublishOutputMaps(i);
     }
-    for (MapMirror* mirror : {&mpc, &mpd})
-        if (!mirror->linkedThisRound)
-            mirror->output = -1;
+    mpc.EndRound();
+    mpd.EndRound();
 }

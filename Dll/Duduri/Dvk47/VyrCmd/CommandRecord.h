@@ -47,6 +47,14 @@ inline uint32_t RecordInputId(const CommandRecord& record, size_t low)
     return (uint32_t{RecordWordAt(record, low + 1)} << 16) | RecordWordAt(record, low);
 }
 
+// The scale input of the map whose input words start at low, as the host takes it: -1 (none) when
+// the low word is 0.
+inline constexpr int32_t NO_SCALE_INPUT = -1;
+inline int32_t ScaleInputOf(const CommandRecord& record, size_t low)
+{
+    return RecordWordAt(record, low) == 0 ? NO_SCALE_INPUT : static_cast<int32_t>(RecordInputId(record, low));
+}
+
 // Forty bytes whose word 0 matches.
 inline bool RecordHasKnownFormat(const CommandRecord& record)
 {
