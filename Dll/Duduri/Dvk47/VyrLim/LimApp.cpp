@@ -1,0 +1,8 @@
+#include "LimApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrLimApp> theApp;
+
+} // namespace
