@@ -59,6 +59,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         },
         // One table of fixed size: the demo's configuration, with its one fault.
         {.library = "VyrMrg", .file = "examples/demo.json"},
+        {.library = "VyrLim", .file = "examples/demo.json"},
     };
     return table;
 }

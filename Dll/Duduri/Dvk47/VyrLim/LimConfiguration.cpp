@@ -1,5 +1,7 @@
 #include "LimConfiguration.h"
 
+#include "Framework/Tables/WordPair.h"
+
 std::optional<std::vector<uint16_t>> LimConfigurationCopy(std::span<const uint32_t> words)
 {
     if (words.size() != LIM_CONFIG_WORDS32 || words[0] != LIM_CONFIG_WORDS32 * 4)
@@ -19,10 +21,7 @@ std::optional<std::vector<uint16_t>> LimConfigurationCopy(std::span<const uint32
 
 int32_t LimConfigId(std::span<const uint16_t> copy, LimConfigWord which)
 {
-    const size_t low = 2 * which - 1;
-    if (low + 1 >= copy.size())
-        return 0;
-    return static_cast<int32_t>(copy[low] | (static_cast<uint32_t>(copy[low + 1]) << 16));
+    return static_cast<int32_t>(PairValue(copy, 2 * which - 1));
 }
 
 uint16_t LimAllowedTargets(std::span<const uint16_t> copy)

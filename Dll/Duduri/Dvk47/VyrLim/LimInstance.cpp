@@ -11,6 +11,7 @@
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Strategy/TableMapDialog.h"
+#include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/MainWindow.h"
@@ -150,8 +151,9 @@ std::vector<std::wstring> CLimInstance::ContentFaults()
     for (size_t pair = 0; pair < LIM_PAIR_COUNT; ++pair)
     {
         std::string name;
-        if (LimScaleInput(table, pair) != -1 &&
-            !GetVariableNameById(*this, static_cast<int32_t>(LimPairValue(table, pair)), name))
+        const size_t low = LimPairWord(pair);
+        if (PairInput(table, low) != -1 &&
+            !GetVariableNameById(*this, static_cast<int32_t>(PairValue(table, low)), name))
             lines.push_back(LoadTextW(IDS_INPUT_UNKNOWN + static_cast<uint32_t>(pair)));
     }
     return lines;
@@ -164,7 +166,7 @@ void CLimInstance::BindScaleInputs()
         const Binding& binding = kBindings[pair];
         if (binding.map >= mapNames.size())
             continue;
-        const int32_t input = LimScaleInput(table, pair);
+        const int32_t input = PairInput(table, LimPairWord(pair));
         if (binding.vertical)
             SetMapVerticalInput(*this, mapNames[binding.map], input);
         else

@@ -13,11 +13,14 @@ const std::vector<uint16_t> kHeader(kLimDirectory.begin(), kLimDirectory.end());
 const ScaleInputForm kBothInputs{IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDS_NO_DATA};
 
 const std::array<TableMapForm, 4> kForms{
-    TableMapForm{
-        {IDD_MAP_INPUTS, 0, IDC_MAP_HORIZONTAL, IDS_NO_DATA}, kHeader, std::nullopt, 17, IDC_MAP_VERTICAL},
-    TableMapForm{kBothInputs, kHeader, 19, 21},
-    TableMapForm{kBothInputs, kHeader, 23, 25},
-    TableMapForm{kBothInputs, kHeader, 27, 29},
+    TableMapForm{{IDD_MAP_INPUTS, 0, IDC_MAP_HORIZONTAL, IDS_NO_DATA},
+                 kHeader,
+                 std::nullopt,
+                 LimPairWord(0),
+                 IDC_MAP_VERTICAL},
+    TableMapForm{kBothInputs, kHeader, LimPairWord(1), LimPairWord(2)},
+    TableMapForm{kBothInputs, kHeader, LimPairWord(3), LimPairWord(4)},
+    TableMapForm{kBothInputs, kHeader, LimPairWord(5), LimPairWord(6)},
 };
 
 } // namespace

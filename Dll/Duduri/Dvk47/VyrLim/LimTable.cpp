@@ -65,16 +65,3 @@ uint16_t LimWord(std::span<const uint16_t> table, size_t word)
 {
     return word < table.size() ? table[word] : 0;
 }
-
-uint32_t LimPairValue(std::span<const uint16_t> table, size_t pair)
-{
-    const size_t low = LIM_FIRST_PAIR + 2 * pair;
-    return LimWord(table, low) | (static_cast<uint32_t>(LimWord(table, low + 1)) << 16);
-}
-
-int32_t LimScaleInput(std::span<const uint16_t> table, size_t pair)
-{
-    if (LimWord(table, LIM_FIRST_PAIR + 2 * pair) == 0)
-        return -1;
-    return static_cast<int32_t>(LimPairValue(table, pair));
-}

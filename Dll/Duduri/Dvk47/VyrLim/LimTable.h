@@ -36,7 +36,8 @@ std::optional<std::vector<uint16_t>> UpgradedLimiterTable(const std::vector<uint
 
 // A word of the table, 0 past its end.
 uint16_t LimWord(std::span<const uint16_t> table, size_t word);
-// The identifier of pair k (0 to 6), high half << 16 | low half; 0 past the table's end.
-uint32_t LimPairValue(std::span<const uint16_t> table, size_t pair);
-// The scale input pair k names for the host: -1 when its low half is 0 ("no input").
-int32_t LimScaleInput(std::span<const uint16_t> table, size_t pair);
+// The word of the low half of identifier pair k (0 to 6).
+constexpr size_t LimPairWord(size_t pair)
+{
+    return LIM_FIRST_PAIR + 2 * pair;
+}
