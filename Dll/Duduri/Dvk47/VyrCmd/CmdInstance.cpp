@@ -130,7 +130,7 @@ void CCmdInstance::FreeTables()
 
 void CCmdInstance::ClearOutputs()
 {
-    ruleItems.clear();
+    ruleItems.Clear();
     outputs_.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "Output.h"
 #include "OutputSummary.h"
 #include "RuleGrammar.h"
+#include "RuleItemSet.h"
 
 #include "Framework/Protocol/ConfigInstance.h"
 #include "Framework/Reports/Report.h"
@@ -131,7 +132,7 @@ public:
     int32_t bankValue = 0;
     int32_t globalCheck = CHECK_NOT_RECEIVED;
     std::vector<uint16_t> inputsTable;
-    vyrcmd::RuleItems ruleItems;
+    vyrcmd::CRuleItemSet ruleItems;
 
 protected:
     bool LoadConfiguration() override;
@@ -153,7 +154,6 @@ private:
     bool LoadOutput(const vyrcmd::OutputRow& row, size_t outputCount);
     bool LoadMapName(uint32_t id, vyrcmd::NamedItem& item);
     bool MirrorsExist(const vyrcmd::OutputCapabilities& caps);
-    bool LoadRuleItems(uint32_t ruleTextId);
     vyrcmd::RuleContext RuleContextFor(bool withClasses);
     // Every output has a check result (of at least 0, or passed).
     bool AllOutputsRead(bool mustPass) const;

@@ -35,7 +35,7 @@ bool CCmdInstance::ReadConfigurationTable(const std::string& name)
         return false;
     // The rule items belong with the outputs: both are made afresh here.
     ClearOutputs();
-    if (!LoadRuleItems(table->ruleTextId))
+    if (!ruleItems.Load(*this, table->ruleTextId))
         return false;
     const bool loaded = LoadOutputs(*table);
     if (!loaded)
