@@ -4,6 +4,7 @@
 
 #include "Framework/Protocol/CommonTexts.h"
 #include "Framework/Protocol/ConfigInstance.h"
+#include "Framework/Protocol/DisplayModule.h"
 #include "Framework/Protocol/ExportShape.h"
 #include "Framework/Protocol/Handshake.h"
 #include "Framework/Protocol/MessageCaption.h"

@@ -1,0 +1,8 @@
+#include "DispApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrDispApp> theApp;
+
+} // namespace
