@@ -40,13 +40,60 @@ std::string Hex(int32_t value)
     return text;
 }
 
-// Opens the module's configuration, shows its reports, asks for the save; false when refused.
-bool OpenAndSave(host::Module& module, const host::Calibset& calibset, std::ostream& out)
+// A written value as the survey shows it: integers and texts in full, tables by their size.
+std::string Written(const host::Block& payload)
+{
+    std::string described = host::Describe(payload);
+    if (payload.IsInt() || described.rfind("text ", 0) == 0)
+        return described;
+    return "bytes[" + std::to_string(payload.bytes.size()) + "]";
+}
+
+// The values the module wrote since the log held `from` requests.
+void PrintWrites(const host::Host& session, size_t from, std::ostream& out)
+{
+    const std::vector<host::Request>& all = session.log.All();
+    for (size_t i = from; i < all.size(); ++i)
+        if (all[i].code == host::ACT_WRITE_VALUE && all[i].result == host::HOST_OK)
+            out << "  wrote '" << all[i].name << "' " << Written(all[i].payload) << "\n";
+}
+
+// The Calibset's show steps for the module: action exports called, display texts asked.
+void Show(host::Host& session, host::Module& module, const host::Calibset& calibset, std::ostream& out)
+{
+    auto steps = calibset.shows.find(module.Name());
+    if (steps == calibset.shows.end())
+        return;
+    for (const host::ShowStep& step : steps->second)
+    {
+        const bool display = step.kind == host::ShowStep::Display;
+        if (!module.Has(step.exportName, display ? host::ExportShape::Display : host::ExportShape::Action))
+        {
+            out << "  no " << (display ? "display" : "action") << " export " << step.exportName << "\n";
+            continue;
+        }
+        if (display)
+        {
+            out << "  display " << step.exportName << "(" << Hex(step.value) << ", " << step.flag << ") -> \""
+                << module.Display(step.exportName, step.value, step.flag) << "\"\n";
+            continue;
+        }
+        const size_t from = session.log.All().size();
+        module.Call(step.exportName, kDocument, step.name);
+        out << "  called " << step.exportName << " '" << step.name << "'\n";
+        PrintWrites(session, from, out);
+    }
+}
+
+// Opens the module's configuration, shows its reports, writes and show steps, asks for the save;
+// false when refused.
+bool OpenAndSave(host::Host& session, host::Module& module, const host::Calibset& calibset, std::ostream& out)
 {
     std::string openExport = module.OpenExport();
     if (openExport.empty() || !module.Has(openExport, host::ExportShape::Action))
     {
         out << "  no open export\n";
+        Show(session, module, calibset, out);
         return true;
     }
     auto named = calibset.openNames.find(module.Name());
@@ -55,16 +102,20 @@ bool OpenAndSave(host::Module& module, const host::Calibset& calibset, std::ostr
         out << "  no configuration object named for " << module.Name() << " in the Calibset\n";
         return true;
     }
+    const size_t from = session.log.All().size();
     module.Open(kDocument, named->second);
     out << "  opened '" << named->second << "'\n";
+    PrintWrites(session, from, out);
     PrintReports(out, "  ");
-    if (!module.Has("SAV" + module.Info().suffix, host::ExportShape::Action))
+    Show(session, module, calibset, out);
+    bool accepted = true;
+    if (module.Has("SAV" + module.Info().suffix, host::ExportShape::Action))
     {
-        out << "  save: no save export\n";
-        return true;
+        accepted = module.Save(kDocument, named->second);
+        out << "  save: " << (accepted ? "accepted" : "refused") << "\n";
     }
-    bool accepted = module.Save(kDocument, named->second);
-    out << "  save: " << (accepted ? "accepted" : "refused") << "\n";
+    else
+        out << "  save: no save export\n";
     if (module.Has("CLS" + module.Info().suffix, host::ExportShape::Action))
         module.Close(kDocument, named->second);
     return accepted;
@@ -131,7 +182,7 @@ int Survey(const host::Calibset& calibset, const std::optional<std::string>& onl
             continue;
         }
         out << name << ": version " << Hex(answer.version) << " language " << answer.language << "\n";
-        if (!OpenAndSave(*module, calibset, out) && status == 0)
+        if (!OpenAndSave(session, *module, calibset, out) && status == 0)
             status = 1;
         session.Unload(name);
     }

@@ -191,6 +191,41 @@ void ReadOpen(const JsonReader& in, Calibset& set)
     }
 }
 
+// "Module": [{"call": "EXPORT", "name": "OBJECT"}, {"display": "EXPORT", "value": 5, "flag": 0}].
+void ReadShow(const JsonReader& in, Calibset& set)
+{
+    const json& show = in.Node().at("show");
+    if (!show.is_object())
+        in.Fail("show", "expected an object of module: steps");
+    for (const auto& [module, steps] : show.items())
+    {
+        if (!steps.is_array())
+            in.Fail("show." + module, "expected an array of steps");
+        for (size_t i = 0; i < steps.size(); ++i)
+        {
+            JsonReader step(steps[i], in.Where() + ": show '" + module + "' step " + std::to_string(i));
+            ShowStep out;
+            if (step.Has("call"))
+            {
+                step.OnlyFields({"call", "name"});
+                out.exportName = step.Text("call");
+                step.Read("name", out.name);
+            }
+            else if (step.Has("display"))
+            {
+                step.OnlyFields({"display", "value", "flag"});
+                out.kind = ShowStep::Display;
+                out.exportName = step.Text("display");
+                step.Read("value", out.value);
+                step.Read("flag", out.flag);
+            }
+            else
+                step.Fail("call", "expected a call or a display step");
+            set.shows[module].push_back(std::move(out));
+        }
+    }
+}
+
 Document ReadDocument(const json& node, const std::string& where)
 {
     JsonReader in(node, where);
@@ -257,12 +292,14 @@ Calibset ParseCalibset(const std::string& text, const std::string& source)
 {
     const json root = ParseJson(text, source);
     JsonReader in(root, source);
-    in.OnlyFields({"host", "open", "objects"});
+    in.OnlyFields({"host", "open", "show", "objects"});
     Calibset set;
     if (in.Has("host"))
         ReadHost(JsonReader(root.at("host"), source + ": host"), set);
     if (in.Has("open"))
         ReadOpen(in, set);
+    if (in.Has("show"))
+        ReadShow(in, set);
     if (!in.Has("objects"))
         return set;
     const json& objects = root.at("objects");

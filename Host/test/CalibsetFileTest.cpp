@@ -18,6 +18,7 @@ TEST(CalibsetFile, ReadsObjectsAndHostValues)
                  "currentTextSlot": 4,
                  "documents": {"8": {"machineName": "BENCH", "connection": 1, "accessLevels": {"5": 6}}}},
         "open": {"VyrCmd": "TAB", "HostFixture": {"object": "TAB", "handshake": "HOSTFIX100", "suffix": "SETFIX"}},
+        "show": {"VyrDisp": [{"call": "REGTIMBOB", "name": "N"}, {"display": "GEARPOS", "value": "0x8003", "flag": 1}]},
         "objects": [
             {"name": "TAB", "id": 5, "kind": "table", "value": {"table16": [1, 2]}, "flags": "0x80000000",
              "text": "Température", "range": [-1, 9], "textsA": ["a", "b"], "elementTexts": {"1,2": "cell"}},
@@ -33,6 +34,14 @@ TEST(CalibsetFile, ReadsObjectsAndHostValues)
     EXPECT_EQ(set.documents.at(8).accessLevels.at(5), 6);
     EXPECT_EQ(set.libraries.at("HostFixture").first, "HOSTFIX100");
     EXPECT_EQ(set.openNames.at("VyrCmd"), "TAB");
+    const std::vector<ShowStep>& show = set.shows.at("VyrDisp");
+    ASSERT_EQ(show.size(), 2u);
+    EXPECT_EQ(show[0].kind, ShowStep::Call);
+    EXPECT_EQ(show[0].name, "N");
+    EXPECT_EQ(show[1].kind, ShowStep::Display);
+    EXPECT_EQ(show[1].exportName, "GEARPOS");
+    EXPECT_EQ(show[1].value, 0x8003);
+    EXPECT_EQ(show[1].flag, 1);
     const Object& table = *set.Find("TAB");
     EXPECT_EQ(table.kind, Kind::Table);
     EXPECT_EQ(std::get<std::vector<uint16_t>>(table.value), (std::vector<uint16_t>{6, 1, 2}));
@@ -58,6 +67,9 @@ TEST(CalibsetFile, MalformedFileNamesTheFileTheObjectAndTheField)
         {R"({"objects": [{"name": "A", "text": "€"}]})", "field 'text': a text holds a character"},
         {R"({"host": {"documents": {"2000": {}}}})", "host: field 'documents'"},
         {R"({"host": {"version": "five"}})", "host: field 'version': expected a number"},
+        {R"({"show": {"M": [{"open": "X"}]}})",
+         "show 'M' step 0: field 'call': expected a call or a display"},
+        {R"({"show": {"M": [{"display": "X", "name": "Y"}]}})", "show 'M' step 0: field 'name': unknown"},
         {R"({"objects": [{"name": "A", "id": 1.5}]})", "object 0 'A': field 'id': expected a whole number"},
         {R"({"objects": [{"name": "A", "id": 18446744073709551615}]})",
          "field 'id': number 18446744073709551615 out of range"},

@@ -83,6 +83,21 @@ struct Document
     std::optional<int32_t> saveStatus; // last ACT_SET_SAVE_STATUS value
 };
 
+// What pelmora-sim demo and check do with a module beside opening it: call an action export with
+// an object name, or ask a display export without instance for the text of a value.
+struct ShowStep
+{
+    enum
+    {
+        Call,
+        Display,
+    } kind = Call;
+    std::string exportName;
+    std::string name;
+    int32_t value = 0;
+    int32_t flag = 0;
+};
+
 struct Calibset
 {
     int32_t version = 0x50000;
@@ -99,6 +114,8 @@ struct Calibset
     std::map<std::string, std::string> openNames;
     // Libraries outside the module catalogue: name -> handshake export and open suffix.
     std::map<std::string, std::pair<std::string, std::string>> libraries;
+    // Module name -> the steps shown once its configuration is open (or, without open export, at once).
+    std::map<std::string, std::vector<ShowStep>> shows;
 
     // Adds an object at the end of the list; throws std::invalid_argument for a name in use.
     Object& Add(Object object);
