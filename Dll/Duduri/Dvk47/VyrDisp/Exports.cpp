@@ -23,9 +23,10 @@ MODULE_EXPORT void HOST_CALL VYRDISP100(HostBuffer* buffer)
     HandshakeExport(buffer, "VYRDISP");
 }
 
+// The start is the host's action: one that cannot create its instance is ended, whatever the index.
 MODULE_EXPORT void HOST_CALL RUNTIMBOB(uint32_t index, const char* name)
 {
-    CreateAndRunSetExport(index, name, &CDispInstance::RunTim);
+    CreateAndBeginExport(index, name, &CDispInstance::RunTim);
 }
 
 MODULE_EXPORT void HOST_CALL CLSTIMBOB(uint32_t index, const char* name)

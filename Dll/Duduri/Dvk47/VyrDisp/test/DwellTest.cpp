@@ -140,8 +140,17 @@ TEST_F(VyrDispDwellTest, ChangesBeforeAnyStartDoNothing)
     Call("REGTIMBOB", kSpeed);
     Call("ANGTIMBOB", kAngle);
     Call("CLSTIMBOB");
-    Call("RUNTIMBOB", kStart, 1024);
     EXPECT_THAT(host.log.All(), IsEmpty());
+}
+
+TEST_F(VyrDispDwellTest, StartBeyondTheLastDocumentIsEnded)
+{
+    Build(6000, 0x1000);
+    Call("RUNTIMBOB", kStart, 1024);
+    ASSERT_EQ(host.log.All().size(), 1u);
+    EXPECT_EQ(host.log.All()[0].code, host::ACT_END_ACTION);
+    EXPECT_EQ(host.log.All()[0].index, 1024);
+    EXPECT_EQ(host.log.All()[0].name, kStart);
 }
 
 TEST_F(VyrDispDwellTest, MissingVariableAbortsTheStartOnce)
