@@ -16,6 +16,12 @@ DisplayCall Selector(const char* exportName, int32_t value)
     return {exportName, 0, value, 0};
 }
 
+// A display export without instance.
+DisplayCall Plain(const char* exportName, int32_t value, int32_t flag = 0)
+{
+    return {exportName, 0, value, flag, false};
+}
+
 } // namespace
 
 const std::vector<ModuleEntry>& ModuleTable()
@@ -60,6 +66,21 @@ const std::vector<ModuleEntry>& ModuleTable()
         // One table of fixed size: the demo's configuration, with its one fault.
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
+        {
+            .library = "VyrDisp",
+            // Values that reach each export's number or word, and one variation per form.
+            .displays =
+                {Plain("GEARPOS", 0x8003),    Plain("GEARPSH", 0x8001, 1),  Plain("TYPCAPTVOL", 0x9000, 1),
+                 Plain("TYPTARGLIM", 2),      Plain("TURBOSPEED", 12345),   Plain("TURBOACCEL", 0x80FA),
+                 Plain("LOADSTATE", 2),       Plain("ENGSTATE", 0x8010, 1), Plain("LIMSTATE", 1),
+                 Plain("LIMACTIV", 1),        Plain("LMBSTATE", 3),         Plain("BANGSTATE", 2),
+                 Plain("ERRORSTATE", 1),      Plain("ERVITSTATE", 0x8004),  Plain("TURBOMODE", 0x7FFF, 1),
+                 Plain("LIMFLATPMF", 0x8064), Plain("STAFLATPMF", 3),       Plain("RSTISTATE", 0x7FFF, 1),
+                 Plain("RAZDIFELM", 1234),    Plain("ATTMAXELM", 99),       Plain("RCOMAXELM", 0x2000)},
+            .build = BuildVyrDisp,
+            .axis = "start",
+            .sizes = {1},
+        },
     };
     return table;
 }

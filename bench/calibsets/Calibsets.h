@@ -17,4 +17,7 @@ std::string BuildVyrCmdReported(host::Calibset& set, int outputs);
 // conversion map, and every user list; the check finds no fault.
 std::string BuildVyrSen(host::Calibset& set, int measurements);
 
+// The engine speed, dwell angle and dwell time of the coil dwell computation; nothing to scale.
+std::string BuildVyrDisp(host::Calibset& set, int size);
+
 } // namespace bench
