@@ -1,6 +1,6 @@
 // Display exports: every display export of every module, called as the host calls them (index,
-// item, value, flag, then the host frees the text), against the floor: the same host call of an
-// export that formats one eight-column text into one host block.
+// item, value, flag, then the host frees the text), against the floor: the same host call, made
+// alternately with it, of an export that formats one eight-column text into one host block.
 #include "Figures.h"
 #include "Session.h"
 
@@ -15,7 +15,6 @@ namespace
 using namespace bench;
 
 constexpr double kGoal = 1.5;
-double g_floorNs = kNoFigure;
 
 // The floor itself, without the host: one eight-column text, one allocation, one free.
 void BareFloor(benchmark::State& state)
@@ -30,39 +29,40 @@ void BareFloor(benchmark::State& state)
     }
 }
 
-void Floor(benchmark::State& state)
+std::string Call(host::Module& module, const DisplayCall& call)
 {
-    Session session;
-    host::Module& floor = session.LoadFloor("BenchFloor");
-    int32_t value = 0;
-    Stopwatch watch;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(floor.Display("FLOORTXT", kDocument, 0, ++value & 0xFFFF, 0));
-    g_floorNs = NsPerIteration(watch, state);
-    state.counters["ns_per_call"] = g_floorNs;
-    session.Failed(state);
+    if (call.withInstance)
+        return module.Display(call.exportName, kDocument, call.item, call.value, call.flag);
+    return module.Display(call.exportName, call.value, call.flag);
 }
 
+// Each iteration calls the export, then the floor's, so that both see the same machine; the row's
+// time is the export's.
 void Display(benchmark::State& state, const ModuleEntry* entry, const DisplayCall& call)
 {
     Session session;
     host::Module& module = session.Load(*entry);
     if (!module.OpenExport().empty())
         module.Open(kDocument, session.Prepare(*entry, entry->Largest()));
-    Stopwatch watch;
+    host::Module& floor = session.LoadFloor("BenchFloor");
+    const DisplayCall floorCall{"FLOORTXT", 0, call.value, call.flag};
+    double moduleNs = 0, floorNs = 0;
     for (auto _ : state)
-        if (call.withInstance)
-            benchmark::DoNotOptimize(
-                module.Display(call.exportName, kDocument, call.item, call.value, call.flag));
-        else
-            benchmark::DoNotOptimize(module.Display(call.exportName, call.value, call.flag));
-    const double ns = NsPerIteration(watch, state);
-    state.counters["ns_per_call"] = ns;
-    if (g_floorNs != kNoFigure)
     {
-        state.counters["ratio"] = ns / g_floorNs;
-        state.SetLabel(Verdict("<= 1.5x floor", ns <= kGoal * g_floorNs));
+        const Stopwatch exportWatch;
+        benchmark::DoNotOptimize(Call(module, call));
+        const double ns = exportWatch.Ns();
+        state.SetIterationTime(ns / 1e9);
+        moduleNs += ns;
+        const Stopwatch floorWatch;
+        benchmark::DoNotOptimize(Call(floor, floorCall));
+        floorNs += floorWatch.Ns();
     }
+    const auto calls = static_cast<double>(state.iterations());
+    state.counters["ns_per_call"] = moduleNs / calls;
+    state.counters["floor_ns"] = floorNs / calls;
+    state.counters["ratio"] = moduleNs / floorNs;
+    state.SetLabel(Verdict("<= 1.5x floor", moduleNs <= kGoal * floorNs));
     session.Failed(state);
 }
 
@@ -82,10 +82,10 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("Display/floor/bare", BareFloor);
-    benchmark::RegisterBenchmark("Display/floor/host", Floor);
     for (const ModuleEntry* entry : PresentModules())
         for (const DisplayCall& call : entry->displays)
-            benchmark::RegisterBenchmark(RowName(*entry, call).c_str(), Display, entry, call);
+            benchmark::RegisterBenchmark(RowName(*entry, call).c_str(), Display, entry, call)
+                ->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -29,7 +29,4 @@ double NsPerIteration(const Stopwatch& watch, const benchmark::State& state);
 // What the row's label says of a figure: "goal <= 1.5x floor: met" or "...: MISSED".
 std::string Verdict(const std::string& goal, bool met);
 
-// A ratio or a figure that has no floor to be read against (the floor's row was filtered out).
-inline constexpr double kNoFigure = 0;
-
 } // namespace bench

@@ -1,6 +1,6 @@
 // Load: dlopen, start-up, handshake, shut-down and dlclose of every module present, against the
-// same for as many empty libraries (copies of the floor library, each under its own file name so
-// the loader loads each afresh).
+// same, made alternately with it, for as many empty libraries (copies of the floor library, each
+// under its own file name so the loader loads each afresh).
 #include "Figures.h"
 #include "Session.h"
 
@@ -13,7 +13,6 @@ namespace
 using namespace bench;
 
 constexpr double kGoal = 2.0;
-double g_floorNs = kNoFigure;
 
 // The copies of the floor library and its export list, one per module present, removed at exit.
 class FloorCopies
@@ -51,45 +50,48 @@ private:
     std::vector<std::filesystem::path> files_;
 };
 
-void EmptyLibraries(benchmark::State& state, const FloorCopies* copies)
+double LoadRound(Session& session, const std::vector<const ModuleEntry*>& modules)
 {
-    Session session;
-    Stopwatch watch;
-    for (auto _ : state)
+    const Stopwatch watch;
+    for (const ModuleEntry* entry : modules)
     {
-        for (size_t i = 0; i < copies->Files().size(); ++i)
-        {
-            const std::string name = "BenchFloor" + std::to_string(i);
-            session.LoadFloor(name, copies->Files()[i]);
-            session.host.Unload(name);
-        }
+        session.Load(*entry);
+        session.host.Unload(entry->library);
     }
-    g_floorNs = NsPerIteration(watch, state);
-    state.counters["libraries"] = static_cast<double>(copies->Files().size());
-    state.counters["us_per_round"] = g_floorNs / 1000;
-    session.Failed(state);
+    return watch.Ns();
 }
 
-void Modules(benchmark::State& state, std::vector<const ModuleEntry*> modules)
+double EmptyRound(Session& session, const FloorCopies& copies)
+{
+    const Stopwatch watch;
+    for (size_t i = 0; i < copies.Files().size(); ++i)
+    {
+        const std::string name = "BenchFloor" + std::to_string(i);
+        session.LoadFloor(name, copies.Files()[i]);
+        session.host.Unload(name);
+    }
+    return watch.Ns();
+}
+
+// Each iteration is a round of the modules then one of the empty libraries, so that both see the
+// same machine; the row's time is the modules'.
+void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, const FloorCopies* copies)
 {
     Session session;
-    Stopwatch watch;
+    double moduleNs = 0, emptyNs = 0;
     for (auto _ : state)
     {
-        for (const ModuleEntry* entry : modules)
-        {
-            session.Load(*entry);
-            session.host.Unload(entry->library);
-        }
+        const double ns = LoadRound(session, modules);
+        state.SetIterationTime(ns / 1e9);
+        moduleNs += ns;
+        emptyNs += EmptyRound(session, *copies);
     }
-    const double ns = NsPerIteration(watch, state);
+    const auto rounds = static_cast<double>(state.iterations());
     state.counters["libraries"] = static_cast<double>(modules.size());
-    state.counters["us_per_round"] = ns / 1000;
-    if (g_floorNs != kNoFigure)
-    {
-        state.counters["ratio"] = ns / g_floorNs;
-        state.SetLabel(Verdict("<= 2x empty libraries", ns <= kGoal * g_floorNs));
-    }
+    state.counters["us_per_round"] = moduleNs / rounds / 1000;
+    state.counters["empty_us_per_round"] = emptyNs / rounds / 1000;
+    state.counters["ratio"] = moduleNs / emptyNs;
+    state.SetLabel(Verdict("<= 2x empty libraries", moduleNs <= kGoal * emptyNs));
     session.Failed(state);
 }
 
@@ -100,8 +102,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const std::vector<const ModuleEntry*> modules = PresentModules();
     const FloorCopies copies(modules.size());
-    benchmark::RegisterBenchmark("Load/empty libraries", EmptyLibraries, &copies);
-    benchmark::RegisterBenchmark("Load/modules", Modules, modules);
+    benchmark::RegisterBenchmark("Load/modules", Load, modules, &copies)->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

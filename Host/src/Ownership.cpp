@@ -49,7 +49,7 @@ bool Ownership::Freeing(void* ptr)
     if (previous == freed_.end())
         return true;
     if (report)
-        report(previous->second + " freed twice");
+        report(Describe(previous->second) + " freed twice");
     return false;
 }
 
@@ -58,7 +58,8 @@ void Ownership::Freed(void* ptr)
     auto it = live_.find(ptr);
     if (it == live_.end())
         return;
-    freed_[ptr] = Describe(it->second);
+    // Described only if it is freed again: most blocks never are.
+    freed_[ptr] = std::move(it->second);
     live_.erase(it);
 }
 

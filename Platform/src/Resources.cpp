@@ -1,13 +1,45 @@
 #include "plat/Resources.h"
 
+#include <mutex>
+
 namespace plat
 {
 
+namespace
+{
+
+// A bundle is shared by every thread that runs its library's exports.
+std::mutex g_indexLock;
+
+std::shared_ptr<const ResourceBundle::StringIndex>
+IndexOf(const std::vector<std::pair<uint32_t, std::wstring>>& strings)
+{
+    auto index = std::make_shared<ResourceBundle::StringIndex>();
+    index->tableSize = strings.size();
+    for (size_t i = 0; i < strings.size(); ++i)
+        index->positions.try_emplace(strings[i].first, i);
+    return index;
+}
+
+} // namespace
+
 const std::wstring* ResourceBundle::FindString(uint32_t id) const
 {
+    const std::lock_guard lock(g_indexLock);
+    if (!stringIndex || stringIndex->tableSize != strings.size())
+        stringIndex = IndexOf(strings);
+    auto found = stringIndex->positions.find(id);
+    if (found != stringIndex->positions.end() && strings[found->second].first == id)
+        return &strings[found->second].second;
+    // Not indexed, or the table was changed in place since: it is searched whole.
     for (const auto& [key, text] : strings)
+    {
         if (key == id)
+        {
+            stringIndex = IndexOf(strings);
             return &text;
+        }
+    }
     return nullptr;
 }
 

@@ -93,6 +93,26 @@ TEST(ModuleState, EachThreadHasItsOwnChainOfScopes)
     EXPECT_EQ(plat::CurrentModuleState(), &state);
 }
 
+// The lookup is indexed on first use; the first entry of an id wins, and a table changed since
+// is still read as it stands.
+TEST(ResourceBundle, FindsTheFirstStringOfAnIdAsTheTableStands)
+{
+    plat::ResourceBundle bundle;
+    bundle.strings = {{7, L"first"}, {8, L"other"}, {7, L"second"}};
+    ASSERT_NE(bundle.FindString(7), nullptr);
+    EXPECT_EQ(*bundle.FindString(7), L"first");
+    EXPECT_EQ(bundle.FindString(9), nullptr);
+    bundle.strings.push_back({9, L"added"});
+    bundle.strings[1] = {10, L"renamed"};
+    ASSERT_NE(bundle.FindString(9), nullptr);
+    EXPECT_EQ(*bundle.FindString(9), L"added");
+    bundle.strings[0] = {11, L"changed in place"};
+    ASSERT_NE(bundle.FindString(11), nullptr);
+    EXPECT_EQ(*bundle.FindString(11), L"changed in place");
+    EXPECT_EQ(*bundle.FindString(7), L"second");
+    EXPECT_EQ(bundle.FindString(8), nullptr);
+}
+
 TEST(ResourceBundle, FindsBinariesByTypeAndId)
 {
     plat::ResourceBundle bundle;

@@ -60,7 +60,7 @@ private:
     std::string Describe(const Live& live) const;
 
     std::unordered_map<const void*, Live> live_;
-    std::unordered_map<const void*, std::string> freed_;
+    std::unordered_map<const void*, Live> freed_;
     uint64_t sequence_ = 0;
     const std::string* pending_ = nullptr;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat
@@ -75,6 +77,16 @@ struct ResourceBundle
     const std::wstring* FindString(uint32_t id) const;
     const DialogTemplate* FindDialog(uint32_t id) const;
     const BinaryResource* FindBinary(const std::string& type, uint32_t id) const;
+
+    // FindString's index of `strings`, made on its first call: a module's table holds hundreds
+    // of texts and its display exports load some on every call. Made again when the table has
+    // grown or shrunk since.
+    struct StringIndex
+    {
+        size_t tableSize = 0;
+        std::unordered_map<uint32_t, size_t> positions; // id -> first entry with that id
+    };
+    mutable std::shared_ptr<const StringIndex> stringIndex{};
 };
 
 } // namespace plat

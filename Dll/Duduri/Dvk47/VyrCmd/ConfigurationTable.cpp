@@ -1,7 +1,5 @@
 #include "ConfigurationTable.h"
 
-#include <algorithm>
-
 namespace vyrcmd
 {
 namespace
@@ -103,10 +101,18 @@ std::vector<uint16_t> BuildCodeList(const OutputCapabilities& caps)
     return codes;
 }
 
+// BuildCodeList's answer without making the list: every recompute asks it of every output.
 bool CodeListHolds(const OutputCapabilities& caps, uint32_t code)
 {
-    const std::vector<uint16_t> codes = BuildCodeList(caps);
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
+    if (code == 0x0001)
+        return true;
+    for (size_t k = 0; k < caps.allowedCodes.size(); ++k)
+    {
+        const uint32_t base = kAllowedCodeBases[k];
+        if (code >= base && code - base < 32 && ((caps.allowedCodes[k] >> (code - base)) & 1u))
+            return true;
+    }
+    return false;
 }
 
 } // namespace vyrcmd

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vyrcmd;
 
 namespace
@@ -95,8 +97,10 @@ TEST(ConfigurationTable, CodeListStartsWithNotUsedThenBitsInBaseOrder)
     caps.allowedCodes[2] = 0x01000001; // 0x2000, 0x2018
     caps.allowedCodes[7] = 0x1;        // 0x4800
     EXPECT_EQ(BuildCodeList(caps), (std::vector<uint16_t>{0x0001, 0x1000, 0x1002, 0x2000, 0x2018, 0x4800}));
-    EXPECT_TRUE(CodeListHolds(caps, 0x0001));
-    EXPECT_FALSE(CodeListHolds(caps, 0x1001));
+    const std::vector<uint16_t> list = BuildCodeList(caps);
+    for (uint32_t code : {0x0001u, 0x1000u, 0x1001u, 0x1002u, 0x101Fu, 0x2018u, 0x2020u, 0x4800u, 0x4801u,
+                          0x11000u, 0x12000u, 0u})
+        EXPECT_EQ(CodeListHolds(caps, code), std::find(list.begin(), list.end(), code) != list.end()) << code;
 }
 
 TEST(OutputSummary, ThreeWordsPerOutputUnderItsByteSize)
