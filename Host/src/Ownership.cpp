@@ -35,10 +35,34 @@ size_t Ownership::SizeOf(const void* ptr) const
     return it == live_.end() ? 0 : it->second.bytes;
 }
 
+namespace
+{
+
+// Moves a record between the live and the freed blocks without making a new one: most blocks are
+// made at an address freed just before.
+template <class Map>
+void MoveRecord(Map& from, Map& to, const void* ptr, typename Map::mapped_type* replacement = nullptr)
+{
+    auto node = from.extract(ptr);
+    if (node.empty())
+    {
+        if (replacement)
+            to[ptr] = std::move(*replacement);
+        return;
+    }
+    if (replacement)
+        node.mapped() = std::move(*replacement);
+    auto placed = to.insert(std::move(node));
+    if (!placed.inserted)
+        placed.position->second = std::move(placed.node.mapped());
+}
+
+} // namespace
+
 void Ownership::Allocated(void* ptr, size_t bytes)
 {
-    freed_.erase(ptr);
-    live_[ptr] = Live{bytes, ++sequence_, pending_ ? *pending_ : std::string()};
+    Live live{bytes, ++sequence_, pending_ ? *pending_ : std::string()};
+    MoveRecord(freed_, live_, ptr, &live);
 }
 
 bool Ownership::Freeing(void* ptr)
@@ -53,14 +77,10 @@ bool Ownership::Freeing(void* ptr)
     return false;
 }
 
+// The record is described only if the block is freed again: most never are.
 void Ownership::Freed(void* ptr)
 {
-    auto it = live_.find(ptr);
-    if (it == live_.end())
-        return;
-    // Described only if it is freed again: most blocks never are.
-    freed_[ptr] = std::move(it->second);
-    live_.erase(it);
+    MoveRecord(live_, freed_, ptr);
 }
 
 std::string Ownership::Describe(const Live& live) const
