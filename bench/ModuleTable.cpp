@@ -81,6 +81,8 @@ const std::vector<ModuleEntry>& ModuleTable()
             .axis = "start",
             .sizes = {1},
         },
+        // No open export and no display: measured for its load and its memory only.
+        {.library = "VyrMis"},
     };
     return table;
 }

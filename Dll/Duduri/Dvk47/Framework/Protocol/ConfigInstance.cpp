@@ -459,7 +459,7 @@ bool CConfigInstance::Judge()
 bool CConfigInstance::BeginRefused(const std::string& name)
 {
     uint32_t refusal = 0;
-    if (!(state & STATE_LOADED))
+    if (KeepsConfiguration() && !(state & STATE_LOADED))
         refusal = texts_.majorError;
     else if (state & RunningBits())
         refusal = texts_.actionRunning;
@@ -472,6 +472,8 @@ bool CConfigInstance::BeginRefused(const std::string& name)
 
 bool CConfigInstance::DataNotReady(int kind)
 {
+    if (!KeepsConfiguration())
+        return false;
     uint32_t refusal = 0;
     if (checkResult == CHECK_NOT_RECEIVED)
         refusal = texts_.notReceived;

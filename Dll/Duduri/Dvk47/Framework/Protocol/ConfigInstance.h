@@ -143,6 +143,9 @@ protected:
     // Adds a row to the watch table.
     void Watch(ObjectWatch row);
 
+    // Whether the module opens a configuration of its own. A module without one (its instances made
+    // by the begin exports) begins its actions without a loaded configuration or a check result.
+    virtual bool KeepsConfiguration() const { return true; }
     // Begin, once accepted and before the data are tested: whether the action names something the
     // module works on; false ends the action.
     virtual bool FindActionTarget(int kind);

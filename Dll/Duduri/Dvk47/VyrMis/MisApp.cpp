@@ -1,0 +1,8 @@
+#include "MisApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrMisApp> theApp;
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Framework/Protocol/ConfigInstance.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The module's two actions.
+inline constexpr int ACTION_CUTOFF = 0;
+
+// The running bit of each action; one action at a time per document.
+inline constexpr uint32_t STATE_CUTOFF_RUNNING = STATE_ACTION_RUNNING;
+
+// The Calibset item of the cutoff action.
+inline constexpr const char* CUTOFF_ITEM = "PERM_COUDECEL_0";
+
+// One Calibset document's record: no configuration of its own, only the tuning actions of two
+// single items, each begun by the host and ended per object.
+class CMisInstance : public CConfigInstance
+{
+public:
+    CMisInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app) {}
+
+    // The cutoff action: begin, cancel and end of transmission of its item.
+    void BeginCutoff(const std::string& name) { BeginAction(name, ACTION_CUTOFF); }
+    void CancelCutoff(const std::string& name);
+    void CutoffTransmitted(const std::string& name);
+
+    // The last value of the cutoff item read or written; -1 until read.
+    int32_t cutoffValue = -1;
+
+protected:
+    bool KeepsConfiguration() const override { return false; }
+    // Never opened: the module has no open export.
+    bool LoadConfiguration() override { return false; }
+    void Check() override {}
+    ActionOutcome RunAction(int kind) override;
+    uint32_t RunningBit(int kind) const override;
+    uint32_t RunningBits() const override;
+
+private:
+    ActionOutcome RunCutoff();
+    // The item exists, its data came from the machine and its value was read.
+    bool ReadCutoff();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vyrmis
+{
+
+// String-table ids of the module's own texts.
+enum StringId : uint32_t
+{
+    IDS_NOT_RECEIVED = 17312,
+    IDS_CUTOFF_TITLE = 17400,
+    // The cutoff types 0 to 3, in this order.
+    IDS_CUTOFF_NONE = 17410,
+    IDS_CUTOFF_INJECTION = 17411,
+    IDS_CUTOFF_IGNITION = 17412,
+    IDS_CUTOFF_BOTH = 17413,
+    IDS_CUTOFF_NOTE = 20100,
+};
+
+} // namespace vyrmis
