@@ -54,22 +54,6 @@ protected:
             });
     }
 
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> EndedActions() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
     size_t Writes(const std::string& name) const { return host.log.Of(ACT_WRITE_VALUE, name).size(); }
     int32_t StoredCutoff() { return std::get<int32_t>(host.calibset.At(CUTOFF_ITEM).value); }
 

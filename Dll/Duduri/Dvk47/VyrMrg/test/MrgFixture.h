@@ -82,22 +82,6 @@ protected:
             });
     }
 
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> EndedActions() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
     std::vector<std::string> ReportRows() const
     {
         plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
