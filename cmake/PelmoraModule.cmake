@@ -51,6 +51,10 @@ function(pelmora_add_plugin_library name list_file)
         VISIBILITY_INLINES_HIDDEN ON
         LINK_DEPENDS ${version_script})
     target_link_options(${name} PRIVATE -Wl,--version-script=${version_script} -Wl,--no-undefined)
+    if(PELMORA_FUZZ)
+        # The sanitizer and coverage runtimes are the fuzzing program's, found when it loads the library.
+        target_link_options(${name} PRIVATE -Wl,-z,undefs)
+    endif()
 
     add_test(NAME ${name}.exports
         COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> -DEXPORTS=${list_file}

@@ -105,6 +105,8 @@ int32_t Host::Respond(int32_t index, int32_t code, const char* name, HostBuffer*
             reply = {HOST_ERR_INTERNAL, {}};
         }
     }
+    if (faults.bend && buffer && name && !shortBlock)
+        faults.bend(request, reply.result, reply.block);
     if (reply.result == HOST_OK)
     {
         TakePayload(request, *buffer);

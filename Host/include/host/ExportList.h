@@ -33,6 +33,8 @@ public:
 
     // Nothing for a name the list does not hold.
     std::optional<ExportShape> ShapeOf(const std::string& name) const;
+    // Every name with its shape, the handshake included.
+    const std::map<std::string, ExportShape>& Shapes() const { return shapes_; }
 
 private:
     std::map<std::string, ExportShape> shapes_;

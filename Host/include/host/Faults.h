@@ -5,6 +5,7 @@
 #include "host/Request.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     void Fail(int32_t code, int32_t result, FaultScope scope = {});
     void Malform(int32_t code, Malformation how, FaultScope scope = {});
     void Clear() { faults_.clear(); }
+
+    // When set, every answered request's result and reply pass through it last, after the model
+    // and the faults above (a fuzzer bends them from its input). A reply only goes out with
+    // HOST_OK.
+    std::function<void(const Request& request, int32_t& result, Block& reply)> bend;
 
     // The result a request must fail with, if any (a once fault is used up).
     std::optional<int32_t> TakeFailure(int32_t code, const std::string& name);

@@ -70,6 +70,7 @@ public:
     const ModuleInfo& Info() const { return info_; }
     // Whether the export list holds the export with that shape and the library exports it.
     bool Has(const std::string& exportName, ExportShape shape) const;
+    const ExportList& Exports() const { return exports_; }
 
     // The exports are called only with the shape their list gives them; each throws ExportError
     // for an export the library or its list lacks, or one of another shape.

@@ -11,10 +11,12 @@ namespace plat
 namespace detail
 {
 
+// Never destroyed: a library still loaded at process exit destroys its windows from its own
+// shut-down, which may run after this file's statics are gone.
 WindowSystem& System()
 {
-    static WindowSystem system;
-    return system;
+    static WindowSystem* system = new WindowSystem;
+    return *system;
 }
 
 void AddTopLevel(Window* window)

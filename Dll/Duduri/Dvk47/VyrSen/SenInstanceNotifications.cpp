@@ -24,8 +24,8 @@ constexpr int32_t TRANSMIT_ON_DISCONNECTION = 1;
 // the edit's end; the texts and states of measurement variables are passed on as they come.
 void CSenInstance::WatchObjects()
 {
-    auto nameIn = [this](const std::vector<std::string>& names)
-    { return [this, &names](const std::string& name) { return FindName(names, name) >= 0; }; };
+    auto nameIn = [](const std::vector<std::string>& names)
+    { return [&names](const std::string& name) { return FindName(names, name) >= 0; }; };
     Watch({FAMILY_INPUTS, [this](const std::string& name) { return name == inputsTableName; },
            [this](const std::string& name) { return InputsTableRead(name); }, STATE_ECHO_INPUTS, true,
            false});

@@ -43,10 +43,12 @@ bool TellHostInt(CModuleInstance& inst, RequestCode code, const std::string& nam
 
 bool TellHost(CModuleInstance& inst, RequestCode code, const std::string& name, HostBuffer payload)
 {
+    // Failed, the payload is still ours; accepted, the buffer holds whatever the host answered,
+    // even to a request that expects no answer.
     const int32_t result = CallHost(inst.app, inst.index, code, name, payload);
+    FreeData(payload);
     if (result == HOST_OK)
         return true;
-    FreeData(payload);
     ReportFailedRequest(inst, result);
     return false;
 }

@@ -36,9 +36,10 @@ struct HandshakeLink
 
     void Register(const std::string& moduleName) const
     {
+        // The payload when refused, any answer of the host when accepted.
         HostBuffer payload = IntPayload(1);
-        if (CallHost(app, index, ACT_REGISTER_MODULE, moduleName, payload) != HOST_OK)
-            FreeData(payload);
+        CallHost(app, index, ACT_REGISTER_MODULE, moduleName, payload);
+        FreeData(payload);
     }
 };
 

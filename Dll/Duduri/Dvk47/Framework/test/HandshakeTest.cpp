@@ -69,6 +69,13 @@ TEST_F(Handshake, SameLanguageRegistersAndAnswersTheOwnVersion)
     EXPECT_THAT(host.calibset.registrations, ElementsAre("FIXMOD"));
 }
 
+TEST_F(Handshake, AnAnswerToTheRegistrationIsFreed)
+{
+    host.faults.Malform(ACT_REGISTER_MODULE, Malformation::NotInteger);
+    EXPECT_EQ(fix->Handshake().version, kVersion);
+    EXPECT_THAT(host.Problems(), ::testing::IsEmpty());
+}
+
 TEST_F(Handshake, MissingVersionResourceAnswersMinusOneAndAsksNoLanguage)
 {
     host::Module& noVersion = host.Load("FixNoVer");

@@ -167,6 +167,15 @@ TEST_F(HostLink, PayloadsCarryTheirDocumentedShapes)
     EXPECT_EQ(host.log.Of(ACT_SET_TEXTS_ALL).at(0).payload, host::Block::List({"A", "BC"}));
 }
 
+TEST_F(HostLink, AnAnswerToARequestThatExpectsNoneIsFreed)
+{
+    for (int32_t code : {ACT_WRITE_VALUE, ACT_SET_ACTIVE_FLAG})
+        host.faults.Malform(code, Malformation::NotInteger);
+    EXPECT_EQ(Probe("WriteValueInt SCALAR 3"), "1");
+    EXPECT_EQ(Probe("SetActiveFlag SCALAR 1"), "1");
+    EXPECT_THAT(host.Problems(), IsEmpty());
+}
+
 TEST_F(HostLink, EditMapSendsBothIdentifiersInOneNumber)
 {
     EXPECT_EQ(Probe("EditMap MAP -2 0x104"), "1");

@@ -1,0 +1,24 @@
+#include "ModuleTable.h"
+
+namespace hostfuzz
+{
+
+const std::vector<FuzzModule>& ModuleTable()
+{
+    static const std::vector<FuzzModule> table{
+        {"VyrCmd", "examples/demo.json", "TAB_CNFCMD"},
+        {"VyrSen", "examples/demo.json", "TAB_CNFMES"},
+        {"EtaM47", "examples/demo.json", "ETA"},
+    };
+    return table;
+}
+
+const FuzzModule* FindFuzzModule(const std::string& library)
+{
+    for (const FuzzModule& module : ModuleTable())
+        if (module.library == library)
+            return &module;
+    return nullptr;
+}
+
+} // namespace hostfuzz
