@@ -9,6 +9,8 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrCmd", "examples/demo.json", "TAB_CNFCMD"},
         {"VyrSen", "examples/demo.json", "TAB_CNFMES"},
         {"EtaM47", "examples/demo.json", "ETA"},
+        {"VyrLim", "examples/demo.json", "CNF_LIM"},
+        {"VyrMrg", "examples/demo.json", "TAB_CNFMRG"},
     };
     return table;
 }
