@@ -11,6 +11,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"EtaM47", "examples/demo.json", "ETA"},
         {"VyrLim", "examples/demo.json", "CNF_LIM"},
         {"VyrMrg", "examples/demo.json", "TAB_CNFMRG"},
+        {"VyrDisp", "examples/demo.json", "TIM_DWELL_0"},
     };
     return table;
 }
