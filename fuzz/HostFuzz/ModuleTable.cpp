@@ -12,6 +12,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrLim", "examples/demo.json", "CNF_LIM"},
         {"VyrMrg", "examples/demo.json", "TAB_CNFMRG"},
         {"VyrDisp", "examples/demo.json", "TIM_DWELL_0"},
+        {"VyrMis", "examples/demo.json", "MIS_CUTOFF"},
     };
     return table;
 }
