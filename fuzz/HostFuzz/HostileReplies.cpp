@@ -132,11 +132,11 @@ void HostileReplies::BendInteger(host::Block& reply)
     const uint8_t how = replies_.Byte();
     switch (how % 6)
     {
-    case 0:
-        reply.integer += 1;
+    case 0: // one more or one less, wrapping as the host's own arithmetic would
+        reply.integer = static_cast<int32_t>(static_cast<uint32_t>(reply.integer) + 1u);
         return;
     case 1:
-        reply.integer -= 1;
+        reply.integer = static_cast<int32_t>(static_cast<uint32_t>(reply.integer) - 1u);
         return;
     case 2:
         reply.integer = -1;
