@@ -1,87 +1,12 @@
 #include "RuleGrammar.h"
 
-#include <optional>
+#include <array>
 
 namespace vyrcmd
 {
 
 namespace
 {
-
-constexpr const char* kConditionKeywords[RULE_CONDITION_COUNT] = {
-    "CN0", "CN1", "CN2", "CN3", "CN4", "CN5", "CN6", "CN7", "CN8", "CN9",
-    "CNA", "CNB", "CNC", "CND", "CNE", "CNF", "CNG", "CNH", "CNI",
-};
-
-std::optional<size_t> ConditionOf(const std::string& token)
-{
-    for (size_t i = 0; i < RULE_CONDITION_COUNT; ++i)
-        if (token == kConditionKeywords[i])
-            return i;
-    return std::nullopt;
-}
-
-// The list and the host's test for a name keyword, or null for any other token.
-struct NameClause
-{
-    std::vector<std::string> CRuleItem::*names;
-    const std::function<bool(const std::string&)>* known;
-};
-
-std::optional<NameClause> NameClauseOf(const std::string& token, const RuleNameFilter& filter)
-{
-    if (token == "FNC")
-        return NameClause{&CRuleItem::fncNames, &filter.fnc};
-    if (token == "SUP")
-        return NameClause{&CRuleItem::supNames, &filter.sup};
-    if (token == "DAT")
-        return NameClause{&CRuleItem::datNames, &filter.dat};
-    return std::nullopt;
-}
-
-// "= name" after a name keyword, into the last item when the host knows the name; token then
-// holds the token after the clause (empty at the end of the text).
-bool ParseNameClause(CTokenCursor& cursor, const NameClause& clause, RuleItems& items, std::string& token)
-{
-    if (items.empty())
-        return false;
-    NextTokenAfterLast(cursor, token);
-    if (TestEqualsToken(token) != 0)
-        return false;
-    std::string name;
-    if (!NextTokenAfterLast(cursor, name))
-        return false;
-    if (*clause.known && (*clause.known)(name))
-        (items.back().*clause.names).push_back(name);
-    NextTokenAfterLast(cursor, token);
-    return true;
-}
-
-bool ParseItems(CTokenCursor& cursor, const ValueItemResolver& resolve, const RuleNameFilter& known,
-                RuleItems& items)
-{
-    std::string token;
-    if (!NextToken(0, cursor, 0, 0, token))
-        return true;
-    bool itemOpen = false;
-    while (!token.empty())
-    {
-        if (const std::optional<size_t> condition = ConditionOf(token))
-        {
-            if (!itemOpen)
-                items.emplace_back();
-            itemOpen = true;
-            if (!ParseValueList(token, cursor, resolve, items.back().conditions[*condition]))
-                return false;
-            continue;
-        }
-        const std::optional<NameClause> clause = NameClauseOf(token, known);
-        if (!clause || !ParseNameClause(cursor, *clause, items, token))
-            return false;
-        itemOpen = false;
-    }
-    return true;
-}
 
 uint32_t ClassOf(const RuleContext& context, uint32_t measurement)
 {
@@ -132,14 +57,19 @@ bool GroupHolds(const CRuleItem& item, const RuleContext& context, const RuleGro
 
 } // namespace
 
+const std::vector<std::string>& RuleKeywords()
+{
+    static const std::vector<std::string> keywords{
+        "CN0", "CN1", "CN2", "CN3", "CN4", "CN5", "CN6", "CN7", "CN8", "CN9",
+        "CNA", "CNB", "CNC", "CND", "CNE", "CNF", "CNG", "CNH", "CNI",
+    };
+    return keywords;
+}
+
 bool ParseRuleTokens(CTokenCursor& cursor, const ValueItemResolver& resolve, const RuleNameFilter& known,
                      RuleItems& items)
 {
-    items.clear();
-    if (ParseItems(cursor, resolve, known, items))
-        return true;
-    items.clear();
-    return false;
+    return ::ParseRuleTokens(cursor, RuleKeywords(), resolve, known, items);
 }
 
 bool RuleItemHolds(const CRuleItem& item, const RuleContext& context)

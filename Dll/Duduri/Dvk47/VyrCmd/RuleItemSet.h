@@ -2,18 +2,15 @@
 
 #include "RuleGrammar.h"
 
+#include "Framework/Host/RuleItemRequests.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class CModuleInstance;
 
 namespace vyrcmd
 {
-
-// Sends one scalar data item to the connected machine when neither sync flag holds it back; the
-// identifier is asked of the host unless known.
-void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId);
 
 // The rule items of the configuration's rule text: which host items (functions, supervisions, data)
 // hold under which configured codes, measurement classes and bank value.

@@ -41,6 +41,8 @@ enum RecordWord : size_t
 
 // Bits of a measurement's flags (record word 10).
 inline constexpr uint32_t FLAG_ERROR_STRATEGY = 0x0003;
+// The measurement reports the error states of a sensor of its own.
+inline constexpr uint32_t FLAG_SENSOR_ERROR_STATES = 0x0002;
 inline constexpr uint32_t FLAG_SPEED_INVERSION = 0x0100;
 inline constexpr uint32_t FLAG_MAIN_A = 0x1000;
 inline constexpr uint32_t FLAG_DEPENDS_ON_A = 0x2000;

@@ -51,12 +51,12 @@ MODULE_EXPORT void HOST_CALL MODSETSEN(uint32_t index, const char* name)
 
 MODULE_EXPORT void HOST_CALL REFSETSEN(uint32_t index, const char* name)
 {
-    ActionExport(index, name, &CSenInstance::Ignore);
+    ActionExport(index, name, &CSenInstance::RefreshChanged);
 }
 
 MODULE_EXPORT void HOST_CALL BNKSETSEN(uint32_t index, const char* name)
 {
-    ActionExport(index, name, &CSenInstance::Ignore);
+    ActionExport(index, name, &CSenInstance::BankValueChanged);
 }
 
 MODULE_EXPORT void HOST_CALL MAPSETSEN(uint32_t index, const char* name)
@@ -71,7 +71,7 @@ MODULE_EXPORT void HOST_CALL MAPEDISEN(uint32_t index, const char* name)
 
 MODULE_EXPORT void HOST_CALL CONSETSEN(uint32_t index, const char* name)
 {
-    ActionExport(index, name, &CSenInstance::Ignore);
+    ActionExport(index, name, &CSenInstance::Connected);
 }
 
 MODULE_EXPORT void HOST_CALL DECSETSEN(uint32_t index, const char* name)
@@ -146,30 +146,30 @@ MODULE_EXPORT void HOST_CALL ERRMODSEN(uint32_t index, const char* name)
 
 MODULE_EXPORT char* HOST_CALL VALADCSEN(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::RawValueText);
 }
 
 MODULE_EXPORT char* HOST_CALL VALAUXSEN(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::ConvertedValueText);
 }
 
 MODULE_EXPORT char* HOST_CALL VALMPCUNS(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::MillivoltUnsignedText);
 }
 
 MODULE_EXPORT char* HOST_CALL VALMPCSIG(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::MillivoltSignedText);
 }
 
 MODULE_EXPORT char* HOST_CALL VALMPCREF(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::ReferenceText);
 }
 
 MODULE_EXPORT char* HOST_CALL MAPAUXSEN(uint32_t index, uint32_t item, int32_t value, int32_t flag)
 {
-    return DisplayExport(index, item, value, flag, &CSenInstance::NoText);
+    return DisplayExport(index, item, value, flag, &CSenInstance::MapCellText);
 }

@@ -13,5 +13,6 @@ using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
 // The parts of the module's string table, gathered into its resource bundle.
 void AddMessageTexts(StringTable& table);
 void AddCheckTexts(StringTable& table);
+void AddErrorStateTexts(StringTable& table);
 
 } // namespace vyrsen

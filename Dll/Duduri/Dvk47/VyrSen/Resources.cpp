@@ -19,6 +19,7 @@ plat::ResourceBundle MakeBundle()
     AddCommonTexts(bundle.strings);
     vyrsen::AddMessageTexts(bundle.strings);
     vyrsen::AddCheckTexts(bundle.strings);
+    vyrsen::AddErrorStateTexts(bundle.strings);
     bundle.dialogs.push_back(
         ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};

@@ -16,6 +16,13 @@ void AddMessageTexts(StringTable& t)
                           {IDS_FORMAT_UNKNOWN,
                            L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\n"
                            L"Inputs configuration table format unknown\nAction canceled"},
+                          {IDS_DISPLAY_ON, L"      ON"},
+                          {IDS_DISPLAY_OFF, L"     OFF"},
+                          {IDS_DISPLAY_STABLE, L"->STABLE"},
+                          {IDS_DISPLAY_UNKNOWN, L" UNKNOWN"},
+                          {IDS_DISPLAY_TO_ON, L"    ->ON"},
+                          {IDS_DISPLAY_TO_OFF, L"   ->OFF"},
+                          {IDS_DISPLAY_NOT_USED, L"NOT USED"},
                           {IDS_INDUCTIVE, L"inductive"},
                           {IDS_HALL, L"Hall"},
                           {IDS_TOOTH, L"tooth"},

@@ -68,7 +68,8 @@ CSenInstance::~CSenInstance()
 
 bool CSenInstance::LoadConfiguration()
 {
-    return ReadUserLists() && ReadConfigurationTable(runName);
+    return ReadUserLists() && ReadConfigurationTable(runName) && TagCommunicationVariables() &&
+           TagCategoryVariables();
 }
 
 void CSenInstance::Check()
@@ -117,6 +118,8 @@ void CSenInstance::EmptyLists()
         words->clear();
     conversionMaps.clear();
     averageConfigs.clear();
+    ruleSet1.clear();
+    ruleSet2.clear();
 }
 
 ActionOutcome CSenInstance::RunAction(int kind)
@@ -148,14 +151,6 @@ uint32_t CSenInstance::ActionBits() const
 {
     return RunningBits() | STATE_SET_CHANGED | STATE_INV_CHANGED | STATE_MOD_CHANGED | STATE_MOD_MAP_CHANGED |
            STATE_RECHECK_PENDING;
-}
-
-std::string CSenInstance::NoText(uint32_t item, int32_t value, int32_t flag)
-{
-    (void)item;
-    (void)value;
-    (void)flag;
-    return DISPLAY_BLANK;
 }
 
 void CSenInstance::MakeReport(const std::wstring& caption, bool withSlots)

@@ -4,6 +4,7 @@
 #include "SenReports.h"
 
 #include "Framework/Protocol/ConfigInstance.h"
+#include "Framework/Text/RuleText.h"
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,8 @@ enum SenFamily : int
     FAMILY_CONVERSION_EDIT,
     FAMILY_VARIABLE_TEXT,
     FAMILY_MEASUREMENT_STATE,
+    FAMILY_REFRESH,
+    FAMILY_BANK,
 };
 
 namespace vyrsen
@@ -91,12 +94,33 @@ public:
     void BeginSetAction(const std::string& name) { BeginAction(name, ACTION_SET); }
     void BeginInvAction(const std::string& name) { BeginAction(name, ACTION_INV); }
     void BeginModAction(const std::string& name) { BeginAction(name, ACTION_MOD); }
-    // The display exports' answer while the module has no display formats: eight blanks.
-    std::string NoText(uint32_t item, int32_t value, int32_t flag);
+    void Connected(const std::string& name);
+    // The display exports' texts: a raw converter value, a converted value, a conversion map's
+    // cell, and the three millivolt values.
+    std::string RawValueText(uint32_t item, int32_t value, int32_t flag);
+    std::string ConvertedValueText(uint32_t item, int32_t value, int32_t flag);
+    std::string MapCellText(uint32_t item, int32_t value, int32_t flag);
+    std::string MillivoltUnsignedText(uint32_t item, int32_t value, int32_t flag);
+    std::string MillivoltSignedText(uint32_t item, int32_t value, int32_t flag);
+    std::string ReferenceText(uint32_t item, int32_t value, int32_t flag);
+    void RefreshChanged(const std::string& name) { ObjectChanged(name, FAMILY_REFRESH); }
+    void BankValueChanged(const std::string& name) { ObjectChanged(name, FAMILY_BANK); }
 
     bool ReadUserLists();
     bool ReadConfigurationTable(const std::string& name);
     bool IsConfigurationValid() const;
+    // Rule texts 1 and 2 of the configuration table; a failure leaves both rule sets empty.
+    bool LoadRuleSets(uint32_t firstId, uint32_t secondId);
+    bool TagCommunicationVariables();
+    bool TagCategoryVariables();
+
+    // What rule set 1 decides: the availability of its names, the data sent on connection (all,
+    // or those of the rules on the bank value); the millivolt resolution rule set 2 decides.
+    void ApplyRuleItems();
+    void SendRuleItems();
+    void SendBankRuleItems();
+    void ApplyResolutionMode();
+    void PublishErrorStateTexts();
 
     // The full check: 0 when it stopped at the inputs table's structure, else 1.
     int CheckHomogeneity();
@@ -178,6 +202,9 @@ public:
 
     std::map<std::string, int32_t> variableMeasurements;
 
+    RuleItems ruleSet1;
+    RuleItems ruleSet2;
+
 protected:
     bool LoadConfiguration() override;
     void Check() override;
@@ -197,6 +224,25 @@ protected:
 
 private:
     void WatchObjects();
+    static const std::vector<std::string>& RuleKeywords();
+    bool IsOnOffMap(size_t j) const;
+    int32_t SingleInputOf(uint32_t item, bool mustExist);
+    // Measurement m's converted value: ON/OFF words when its map is an ON/OFF map that passed its
+    // check; `strict` shows values other than 0 and 1 as unknown.
+    std::string MeasurementText(size_t m, int32_t value, int32_t flag, bool strict) const;
+    // Whether a measurement of that identifier is connected to a channel of a kind it allows and
+    // the mask holds.
+    bool ConditionHolds(uint32_t id, uint32_t mask) const;
+    bool ConditionGiven(const CRuleItem& rule, size_t idWord, size_t maskWord) const;
+    bool RuleHolds(const CRuleItem& rule, int32_t bank);
+    int32_t BankValue();
+    void SendHoldingRules(bool bankRulesOnly);
+    bool RulesRefreshed(const std::string& name);
+    bool BankValueRead(const std::string& name);
+    // Gives every variable of the communication category (or of the three input categories) the
+    // tag of its name's number; false for a tagged name without one.
+    bool TagVariables(bool categories);
+    const char* TagFormat(const std::string& name, bool categories);
     bool InputsTableRead(const std::string& name);
     bool AverageConfigRead(const std::string& name);
     bool ConversionMapRead(const std::string& name);

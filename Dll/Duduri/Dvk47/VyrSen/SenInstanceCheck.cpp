@@ -47,9 +47,18 @@ int CSenInstance::CheckHomogeneity()
 
     CheckConversionMaps();
     if (checkResult == CHECK_OK)
+    {
         SetErrorMark(*this, inputsTableName, 0);
+        PublishErrorStateTexts();
+    }
     else
+    {
         SetErrorMark(*this, inputsTableName, 1, true);
+    }
+    if (checkResult == CHECK_OK && conSendPending)
+        SendRuleItems();
+    else if (checkResult == CHECK_OK && bankSendPending)
+        SendBankRuleItems();
     for (size_t i = 0; i < rawValueIds.size() && i < rawValueNames.size(); ++i)
     {
         if (rawValueIds[i] == -1)
@@ -57,6 +66,8 @@ int CSenInstance::CheckHomogeneity()
         NotifyItemRefresh(*this, rawValueNames[i]);
         NotifyValueRefresh(*this, rawValueNames[i]);
     }
+    ApplyRuleItems();
+    ApplyResolutionMode();
     return 1;
 }
 

@@ -82,7 +82,7 @@ bool CSenInstance::ReadConfigurationTable(const std::string& name)
     if (!ReadValueArray32(*this, name, table))
         return false;
     const std::optional<size_t> count = ConfigRecordCount(table);
-    if (!count || !ReadHeader(table))
+    if (!count || !ReadHeader(table) || !LoadRuleSets(table[HDR_RULE_TEXT_1], table[HDR_RULE_TEXT_2]))
         return false;
     for (size_t i = 0; i < *count; ++i)
     {

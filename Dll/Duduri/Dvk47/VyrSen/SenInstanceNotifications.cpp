@@ -55,6 +55,10 @@ void CSenInstance::WatchObjects()
            [this](const std::string& name) { return VariableTextRead(name); }, 0, false, false});
     Watch({FAMILY_MEASUREMENT_STATE, nameIn(measurementNames),
            [this](const std::string& name) { return MeasurementStateRead(name); }, 0, false, false});
+    Watch({FAMILY_REFRESH, [](const std::string&) { return true; },
+           [this](const std::string& name) { return RulesRefreshed(name); }, 0, true, false});
+    Watch({FAMILY_BANK, [this](const std::string& name) { return name == bankValueName; },
+           [this](const std::string& name) { return BankValueRead(name); }, 0, true, false});
 }
 
 bool CSenInstance::InputsTableRead(const std::string& name)

@@ -12,11 +12,20 @@ enum StringId : uint32_t
     IDS_NOT_RECEIVED = 17016,
     IDS_FORMAT_UNKNOWN = 17017,
 
+    // The words of ON/OFF display texts, eight columns each.
+    IDS_DISPLAY_ON = 17100,
+    IDS_DISPLAY_OFF = 17101,
+    IDS_DISPLAY_STABLE = 17102,
+    IDS_DISPLAY_UNKNOWN = 17103,
+    IDS_DISPLAY_TO_ON = 17104,
+    IDS_DISPLAY_TO_OFF = 17105,
+
     // Words of a speed channel's comment.
     IDS_INDUCTIVE = 17300,
     IDS_HALL = 17301,
     IDS_TOOTH = 17302,
     IDS_TEETH = 17303,
+    IDS_DISPLAY_NOT_USED = 17400,
 
     // Faults of a conversion map and of an average configuration.
     IDS_MAP_FORMAT_UNKNOWN = 18000,
@@ -59,6 +68,13 @@ enum StringId : uint32_t
     IDS_CONFIGURATION_ERROR = 18400,
     IDS_FROM_NETWORK_SENSOR = 18401,
     IDS_FROM_CALCULATION = 18402,
+
+    // The first of the error-state names, one per value (ERROR_STATE_COUNT each).
+    IDS_SPEED_ERROR_STATES = 21000,
+    IDS_SENSOR_ERROR_STATES = 21100,
 };
+
+// The values of a measurement's error state.
+inline constexpr uint32_t ERROR_STATE_COUNT = 16;
 
 } // namespace vyrsen

@@ -86,7 +86,7 @@ TEST(RuleGrammar, TextsOutsideTheGrammarFailWithNoItems)
 
 CRuleItem Item(std::initializer_list<std::pair<RuleCondition, uint32_t>> words)
 {
-    CRuleItem item;
+    CRuleItem item(RULE_CONDITION_COUNT);
     for (const auto& [word, value] : words)
         item.conditions[word] = value;
     return item;
