@@ -53,12 +53,13 @@ const std::vector<ModuleEntry>& ModuleTable()
         },
         {
             .library = "VyrSen",
-            .displays = {{"VALADCSEN", 0x1000, 0x4000, 0},
-                         {"VALAUXSEN", 0x1000, 0x4000, 0},
+            // The first measurement and its conversion map (BuildVyrSen).
+            .displays = {{"VALADCSEN", 0x5000, 0x4000, 0},
+                         {"VALAUXSEN", 0x10000, 0x4000, 0},
                          {"VALMPCUNS", 0x1000, 0x4000, 0},
                          {"VALMPCSIG", 0x1000, 0x4000, 0},
                          {"VALMPCREF", 0x1000, 0x4000, 0},
-                         {"MAPAUXSEN", 0x1000, 0x4000, 0}},
+                         {"MAPAUXSEN", 0x5000, 0x4000, 0}},
             .build = BuildVyrSen,
             .axis = "measurements",
             .sizes = {1, 32, 128},
