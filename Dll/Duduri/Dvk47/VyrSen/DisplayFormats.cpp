@@ -1,5 +1,7 @@
 #include "DisplayFormats.h"
 
+#include "Framework/Text/DisplayTexts.h"
+
 #include <cstdio>
 
 namespace vyrsen
@@ -29,12 +31,7 @@ std::string WithPoint(const char* format, int32_t value, size_t point)
 
 std::string PlainText(int32_t value, int32_t flag)
 {
-    return flag != 0 ? VariationText(value) : Formatted("%8u", static_cast<uint32_t>(value));
-}
-
-std::string VariationText(int32_t value)
-{
-    return Formatted("%+8d", value - NO_VARIATION);
+    return flag != 0 ? VariationText(value, NO_VARIATION) : UnsignedText(static_cast<uint32_t>(value));
 }
 
 std::string MillivoltText(int32_t mode, int32_t value, int32_t flag)
@@ -49,21 +46,6 @@ std::string MillivoltText(int32_t mode, int32_t value, int32_t flag)
     default:
         return PlainText(value, flag);
     }
-}
-
-OnOffWord OnOffWordOf(int32_t value, int32_t flag, bool strict)
-{
-    if (flag != 0)
-    {
-        if (value < NO_VARIATION)
-            return OnOffWord::ToOff;
-        return value == NO_VARIATION ? OnOffWord::Stable : OnOffWord::ToOn;
-    }
-    if (value == 0)
-        return OnOffWord::Off;
-    if (strict && value != 1)
-        return OnOffWord::Unknown;
-    return OnOffWord::On;
 }
 
 } // namespace vyrsen

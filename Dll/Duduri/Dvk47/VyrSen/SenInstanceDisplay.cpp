@@ -9,9 +9,11 @@
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Protocol/ExportShape.h"
+#include "Framework/Text/DisplayTexts.h"
 #include "Framework/Text/TextLoad.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace vyrsen;
 
@@ -28,23 +30,16 @@ int32_t IndexOf(const std::vector<int32_t>& ids, int32_t id)
     return found == ids.end() ? -1 : static_cast<int32_t>(found - ids.begin());
 }
 
-std::string OnOffText(OnOffWord word)
+// The word of an ON/OFF value: a transition (the flag set) by the side of 0x8000 it lies on; a
+// state by the value, where `strict` makes anything other than 0 and 1 unknown.
+std::string OnOffText(int32_t value, int32_t flag, bool strict)
 {
-    switch (word)
-    {
-    case OnOffWord::On:
-        return LoadTextA(IDS_DISPLAY_ON);
-    case OnOffWord::Off:
-        return LoadTextA(IDS_DISPLAY_OFF);
-    case OnOffWord::Stable:
-        return LoadTextA(IDS_DISPLAY_STABLE);
-    case OnOffWord::Unknown:
-        return LoadTextA(IDS_DISPLAY_UNKNOWN);
-    case OnOffWord::ToOn:
-        return LoadTextA(IDS_DISPLAY_TO_ON);
-    default:
-        return LoadTextA(IDS_DISPLAY_TO_OFF);
-    }
+    if (flag != 0)
+        return DirectionWord(value, NO_VARIATION, IDS_DISPLAY_STABLE, IDS_DISPLAY_TO_OFF, IDS_DISPLAY_TO_ON);
+    if (!strict)
+        return DisplayWordOf(std::array{DisplayWord{0, IDS_DISPLAY_OFF}}, value, IDS_DISPLAY_ON);
+    return DisplayWordOf(std::array{DisplayWord{0, IDS_DISPLAY_OFF}, DisplayWord{1, IDS_DISPLAY_ON}}, value,
+                         IDS_DISPLAY_UNKNOWN);
 }
 
 } // namespace
@@ -116,8 +111,8 @@ std::string CSenInstance::RawValueText(uint32_t item, int32_t value, int32_t fla
 std::string CSenInstance::MeasurementText(size_t m, int32_t value, int32_t flag, bool strict) const
 {
     if (m >= conversionMapResults.size() || conversionMapResults[m] != 1 || !IsOnOffMap(m))
-        return VariationText(value);
-    return OnOffText(OnOffWordOf(value, flag, strict));
+        return VariationText(value, NO_VARIATION);
+    return OnOffText(value, flag, strict);
 }
 
 std::string CSenInstance::ConvertedValueText(uint32_t item, int32_t value, int32_t flag)
@@ -139,8 +134,8 @@ std::string CSenInstance::MapCellText(uint32_t item, int32_t value, int32_t flag
     if (j < 0 || k >= conversionMapResults.size() || conversionMapResults[k] < 0)
         return DISPLAY_BLANK;
     if (!IsOnOffMap(k))
-        return VariationText(value);
-    return OnOffText(OnOffWordOf(value, flag, true));
+        return VariationText(value, NO_VARIATION);
+    return OnOffText(value, flag, true);
 }
 
 std::string CSenInstance::MillivoltUnsignedText(uint32_t item, int32_t value, int32_t flag)
