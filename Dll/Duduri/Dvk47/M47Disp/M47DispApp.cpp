@@ -1,0 +1,8 @@
+#include "M47DispApp.h"
+
+namespace
+{
+
+LoadedApp<CM47DispApp> theApp;
+
+} // namespace

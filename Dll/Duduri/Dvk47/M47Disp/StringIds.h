@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+namespace m47disp
+{
+
+// The module's string table: output mode words (eight columns), the labels and state words of the
+// engine state texts.
+enum StringId : uint32_t
+{
+    IDS_MODE_OPEN_DRAIN = 16600,
+    IDS_MODE_PUSH_PULL = 16601,
+    IDS_MODE_PEAK_HOLD = 16602,
+    IDS_MODE_TO_OPEN_DRAIN = 16610,
+    IDS_MODE_TO_PUSH_PULL = 16611,
+    IDS_MODE_TO_PEAK_HOLD = 16612,
+    IDS_MODE_STABLE = 16613,
+
+    IDS_LABEL_ENGINE = 19000,
+    IDS_LABEL_FLYWHEEL = 19100,
+    IDS_LABEL_SYNCHRONISATION = 19200,
+    // Phase k (0 main, 1 to 3 auxiliary) has its teeth label at 19300 + 100 k, its mark label one above.
+    IDS_LABEL_MAIN_PHASE_TEETH = 19300,
+    IDS_LABEL_MAIN_PHASE_MARK = 19301,
+    IDS_LABEL_AUX1_PHASE_TEETH = 19400,
+    IDS_LABEL_AUX1_PHASE_MARK = 19401,
+    IDS_LABEL_AUX2_PHASE_TEETH = 19500,
+    IDS_LABEL_AUX2_PHASE_MARK = 19501,
+    IDS_LABEL_AUX3_PHASE_TEETH = 19600,
+    IDS_LABEL_AUX3_PHASE_MARK = 19601,
+
+    IDS_ENGINE_STOPPED = 20000,
+    IDS_ENGINE_STARTING = 20001,
+    IDS_ENGINE_RUNNING = 20002,
+    IDS_TEETH_SEEN = 20100,
+    IDS_TEETH_NOT_SEEN = 20101,
+    IDS_SYNC_COMPLETED = 20200,
+    IDS_SYNC_LOST = 20201,
+    IDS_SYNC_SEARCHED = 20202,
+    IDS_PHASE_FOUND = 20300,
+    IDS_PHASE_NOT_FOUND = 20301,
+    IDS_PHASE_LOST = 20302,
+    IDS_PHASE_NOT_USED = 20303,
+    IDS_PHASE_NOT_FETCHED = 20304,
+    IDS_PHASE_NOT_SEEN = 20305,
+    IDS_USAGE_NOT_READY = 20400,
+    IDS_PHASED = 20401,
+    IDS_NOT_PHASED = 20402,
+};
+
+} // namespace m47disp
