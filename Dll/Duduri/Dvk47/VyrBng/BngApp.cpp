@@ -1,0 +1,8 @@
+#include "BngApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrBngApp> theApp;
+
+} // namespace

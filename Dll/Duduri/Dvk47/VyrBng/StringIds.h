@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// String-table ids of the module's own texts.
+enum BngString : uint32_t
+{
+    IDS_NO_DATA = 17700,
+    IDS_TABLE_FORMAT_UNKNOWN = 18000,
+    IDS_VERTICAL_INPUT_UNKNOWN = 18001,
+    IDS_HORIZONTAL_INPUT_UNKNOWN = 18002,
+    IDS_TABLE_STRUCTURE = 18004,
+    IDS_NO_SCALE_INPUT = 18005,
+    IDS_INDEXED_ON_THROTTLE = 18006,
+    IDS_VERTICAL_INPUT_INACTIVE = 18007,
+    IDS_HORIZONTAL_INPUT_INACTIVE = 18008,
+};
