@@ -64,7 +64,8 @@ const std::vector<ModuleEntry>& ModuleTable()
             .axis = "measurements",
             .sizes = {1, 32, 128},
         },
-        // One table of fixed size: the demo's configuration, with its one fault.
+        // Modules of fixed size: the demo's configurations.
+        {.library = "VyrBng", .file = "examples/demo.json"},
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
         {
