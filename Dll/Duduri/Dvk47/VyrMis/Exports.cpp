@@ -29,6 +29,26 @@ MODULE_EXPORT void HOST_CALL ERRSETCUT(uint32_t index, const char* name)
     ActionExport(index, name, &CMisInstance::TransmissionError);
 }
 
+MODULE_EXPORT void HOST_CALL DEBSETCBO(uint32_t index, const char* name)
+{
+    CreateAndBeginExport(index, name, &CMisInstance::BeginCoil);
+}
+
+MODULE_EXPORT void HOST_CALL RSTSETCBO(uint32_t index, const char* name)
+{
+    ActionExport(index, name, &CMisInstance::CancelCoil);
+}
+
+MODULE_EXPORT void HOST_CALL FEMSETCBO(uint32_t index, const char* name)
+{
+    ActionExport(index, name, &CMisInstance::CoilTransmitted);
+}
+
+MODULE_EXPORT void HOST_CALL ERRSETCBO(uint32_t index, const char* name)
+{
+    ActionExport(index, name, &CMisInstance::TransmissionError);
+}
+
 MODULE_EXPORT void HOST_CALL CONSETMIS(uint32_t index, const char* name)
 {
     ActionExport(index, name, &CMisInstance::Ignore);
