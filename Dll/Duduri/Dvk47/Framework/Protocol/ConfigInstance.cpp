@@ -243,7 +243,9 @@ void CConfigInstance::TransmissionError(const std::string& name)
     if (error == 0)
         return;
     std::wstring text;
-    std::wstring message = LoadTextW(texts_.finalTransmissionError) + L"\n";
+    const std::wstring title = TransmissionTitle(name);
+    std::wstring message =
+        (title.empty() ? L"" : title + L"\n") + LoadTextW(texts_.finalTransmissionError) + L"\n";
     if (GetTransferErrorText(*this, name, text))
         message += text + L"\n";
     message += LoadTextW(texts_.actionAborted);
@@ -331,6 +333,12 @@ bool CConfigInstance::FindActionTarget(int kind)
 std::wstring CConfigInstance::RefusalTitle(int kind)
 {
     (void)kind;
+    return {};
+}
+
+std::wstring CConfigInstance::TransmissionTitle(const std::string& name)
+{
+    (void)name;
     return {};
 }
 

@@ -152,6 +152,9 @@ protected:
     // The line the refusals of a begun action carry between the machine name and their text;
     // empty for none.
     virtual std::wstring RefusalTitle(int kind);
+    // The line the final transmission error of an object carries between the machine name and
+    // its text; empty for none.
+    virtual std::wstring TransmissionTitle(const std::string& name);
     // Begin, once accepted: find what the action works on, run its dialog (RunModal).
     virtual ActionOutcome RunAction(int kind) = 0;
     // The running bit an action kind sets, and every running bit of the module.

@@ -1,0 +1,8 @@
+#include "TurApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrTurApp> theApp;
+
+} // namespace
