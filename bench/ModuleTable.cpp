@@ -69,6 +69,12 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
         {
+            .library = "VyrTur",
+            .build = BuildVyrTur,
+            .axis = "packs",
+            .sizes = {1, 4, 16},
+        },
+        {
             .library = "VyrDisp",
             // Values that reach each export's number or word, and one variation per form.
             .displays =

@@ -20,4 +20,8 @@ std::string BuildVyrSen(host::Calibset& set, int measurements);
 // The engine speed, dwell angle and dwell time of the coil dwell computation; nothing to scale.
 std::string BuildVyrDisp(host::Calibset& set, int size);
 
+// `packs` turbo packs, each with its five maps and ten bound scale inputs; the check finds no
+// fault.
+std::string BuildVyrTur(host::Calibset& set, int packs);
+
 } // namespace bench
