@@ -13,6 +13,9 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrMrg", "examples/demo.json", "TAB_CNFMRG"},
         {"VyrDisp", "examples/demo.json", "TIM_DWELL_0"},
         {"VyrMis", "examples/demo.json", "MIS_CUTOFF"},
+        {"VyrBng", "examples/demo.json", "TAB_CNFBNG"},
+        {"VyrTur", "examples/demo.json", "CNF_TUR"},
+        {"M47Disp", "examples/demo.json", "ETAT_REGIME"},
     };
     return table;
 }
