@@ -342,6 +342,12 @@ std::wstring CConfigInstance::TransmissionTitle(const std::string& name)
     return {};
 }
 
+int32_t CConfigInstance::ActionCheckResult(int kind) const
+{
+    (void)kind;
+    return checkResult;
+}
+
 uint32_t CConfigInstance::RunningBit(int kind) const
 {
     (void)kind;
@@ -483,9 +489,10 @@ bool CConfigInstance::DataNotReady(int kind)
     if (!KeepsConfiguration())
         return false;
     uint32_t refusal = 0;
-    if (checkResult == CHECK_NOT_RECEIVED)
+    const int32_t result = ActionCheckResult(kind);
+    if (result == CHECK_NOT_RECEIVED)
         refusal = texts_.notReceived;
-    else if (checkResult == CHECK_FORMAT_UNKNOWN)
+    else if (result == CHECK_FORMAT_UNKNOWN)
         refusal = texts_.formatUnknown;
     if (!refusal)
         return false;

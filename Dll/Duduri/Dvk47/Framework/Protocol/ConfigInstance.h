@@ -155,6 +155,9 @@ protected:
     // The line the final transmission error of an object carries between the machine name and
     // its text; empty for none.
     virtual std::wstring TransmissionTitle(const std::string& name);
+    // The check result that decides whether the begun action's data may be tuned; by default the
+    // configuration's one, a module that checks items one by one gives the target's.
+    virtual int32_t ActionCheckResult(int kind) const;
     // Begin, once accepted: find what the action works on, run its dialog (RunModal).
     virtual ActionOutcome RunAction(int kind) = 0;
     // The running bit an action kind sets, and every running bit of the module.

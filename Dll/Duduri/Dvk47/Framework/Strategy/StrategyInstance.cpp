@@ -30,23 +30,24 @@ void CStrategyInstance::WriteEditedTable(const std::vector<uint16_t>& edited)
     WriteEditedTable(tableName, table, edited);
 }
 
-void CStrategyInstance::WriteEditedTable(const std::string& name, const std::vector<uint16_t>& current,
+bool CStrategyInstance::WriteEditedTable(const std::string& name, const std::vector<uint16_t>& current,
                                          const std::vector<uint16_t>& edited)
 {
     if (!(state & RunningBits()))
-        return;
+        return false;
     if (edited != current)
     {
         if (!WriteValueArray16(*this, name, edited))
         {
             writeFailed_ = true;
             EndAction(*this);
-            return;
+            return false;
         }
         state |= STATE_TABLE_WRITTEN;
         MarkWritten(name);
     }
     actionInProgress = 0;
+    return true;
 }
 
 bool CStrategyInstance::ReloadHostValues()
@@ -72,6 +73,11 @@ int CStrategyInstance::RunMapDialog(size_t map, const std::wstring& caption)
 std::wstring CStrategyInstance::EditCaption()
 {
     return LoadTextW(form_.editCaption) + L" " + GetMachineName(*this);
+}
+
+std::wstring CStrategyInstance::MapCaption(size_t map)
+{
+    return TitleOf(mapNames[map]) + L" " + GetMachineName(*this);
 }
 
 void CStrategyInstance::PublishFaults(const std::vector<std::wstring>& lines)
@@ -138,7 +144,7 @@ ActionOutcome CStrategyInstance::RunAction(int kind)
     writeFailed_ = false;
     int result = plat::IDCANCEL;
     if (kind == STRATEGY_MAP)
-        result = RunMapDialog(actionMap, TitleOf(mapNames[actionMap]) + L" " + GetMachineName(*this));
+        result = RunMapDialog(actionMap, MapCaption(actionMap));
     else
         result = RunEditDialog(EditCaption());
     if (writeFailed_)

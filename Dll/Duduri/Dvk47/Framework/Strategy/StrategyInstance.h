@@ -63,9 +63,10 @@ public:
     // Called by the dialogs' OK handlers before they close: writes the edited words when they
     // differ from the instance's copy of the table (which the change notification reads again).
     // A failed write ends the action: nothing more is sent for it. A module whose action edits
-    // one of several tables directs the first form to the right one.
+    // one of several tables directs the first form to the right one; the second answers whether
+    // the edit went through (written, or unchanged) in a running action.
     virtual void WriteEditedTable(const std::vector<uint16_t>& edited);
-    void WriteEditedTable(const std::string& table, const std::vector<uint16_t>& current,
+    bool WriteEditedTable(const std::string& table, const std::vector<uint16_t>& current,
                           const std::vector<uint16_t>& edited);
 
     bool fullRights = false;
@@ -89,6 +90,8 @@ protected:
     // The edit dialog's caption: the form's text, a blank, the machine name. A module whose edit
     // is a map's scale inputs captions it with the map's title instead.
     virtual std::wstring EditCaption();
+    // The map dialog's caption: the map's title, a blank, the machine name.
+    virtual std::wstring MapCaption(size_t map);
 
     // The end of every check: the fault lines, joined by line breaks, become the report's text.
     void PublishFaults(const std::vector<std::wstring>& lines);

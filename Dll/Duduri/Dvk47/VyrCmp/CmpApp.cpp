@@ -1,0 +1,8 @@
+#include "CmpApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrCmpApp> theApp;
+
+} // namespace
