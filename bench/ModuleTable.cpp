@@ -75,6 +75,11 @@ const std::vector<ModuleEntry>& ModuleTable()
             .sizes = {1, 4, 16},
         },
         {
+            .library = "VyrCmp",
+            .displays = {Plain("AFFGLIC", 0x7FFF, 1), Plain("AFFCBNG", 1), Plain("AFFCLMB", 0x8000, 1)},
+            .file = "examples/demo.json",
+        },
+        {
             .library = "VyrDisp",
             // Values that reach each export's number or word, and one variation per form.
             .displays =
