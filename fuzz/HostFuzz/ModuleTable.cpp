@@ -16,6 +16,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrBng", "examples/demo.json", "TAB_CNFBNG"},
         {"VyrTur", "examples/demo.json", "CNF_TUR"},
         {"M47Disp", "examples/demo.json", "ETAT_REGIME"},
+        {"VyrCmp", "examples/demo.json", "TAB_CNFCMP"},
     };
     return table;
 }
