@@ -96,6 +96,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         },
         // No open export and no display: measured for its load and its memory only.
         {.library = "VyrMis"},
+        {.library = "EtaM47"},
         // Display exports only: the engine state display has no open export to measure.
         {.library = "M47Disp",
          .displays = {Plain("CMDPSHPLL", 5), Plain("CMDPKHLD", 0x7FFF, 1)},
