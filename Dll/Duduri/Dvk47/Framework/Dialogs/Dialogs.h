@@ -3,6 +3,7 @@
 // The dialogs and controls several modules share.
 
 #include "Framework/Dialogs/CalMapDialogBase.h"
+#include "Framework/Dialogs/ColorStatic.h"
 #include "Framework/Dialogs/HelpPopup.h"
 #include "Framework/Dialogs/PeakHoldDialog.h"
 #include "Framework/Dialogs/PeakHoldForm.h"
