@@ -244,15 +244,8 @@ bool CCmpInstance::FindActionTarget(int kind)
 {
     (void)kind;
     std::string target;
-    if (!GetActionTarget(*this, actionName, target) || !HasVariable(*this, target))
-    {
-        const size_t underscore = actionName.find('_');
-        if (underscore == std::string::npos)
-            return false;
-        target = actionName.substr(underscore + 1);
-        if (!HasVariable(*this, target))
-            return false;
-    }
+    if (!FindActionObject(*this, actionName, target))
+        return false;
     const auto found = std::find(mapNames.begin(), mapNames.end(), target);
     if (found == mapNames.end())
         return false;

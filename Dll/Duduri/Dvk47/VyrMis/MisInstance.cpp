@@ -54,19 +54,7 @@ bool CMisInstance::FindActionTarget(int kind)
 {
     if (kind != ACTION_COIL)
         return true;
-    coilMapName.clear();
-    std::string target;
-    if (GetActionTarget(*this, actionName, target))
-    {
-        coilMapName = target;
-        if (HasVariable(*this, coilMapName))
-            return true;
-    }
-    const size_t mark = actionName.find('_');
-    if (mark == std::string::npos)
-        return false;
-    coilMapName = actionName.substr(mark + 1);
-    return HasVariable(*this, coilMapName);
+    return FindActionObject(*this, actionName, coilMapName);
 }
 
 ActionOutcome CMisInstance::RunAction(int kind)

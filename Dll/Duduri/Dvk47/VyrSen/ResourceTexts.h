@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plat/Resources.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,5 +16,7 @@ using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
 void AddMessageTexts(StringTable& table);
 void AddCheckTexts(StringTable& table);
 void AddErrorStateTexts(StringTable& table);
+// The module's own dialog templates.
+void AddDialogTemplates(std::vector<plat::DialogTemplate>& dialogs);
 
 } // namespace vyrsen

@@ -22,6 +22,7 @@ plat::ResourceBundle MakeBundle()
     vyrsen::AddErrorStateTexts(bundle.strings);
     bundle.dialogs.push_back(
         ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
+    vyrsen::AddDialogTemplates(bundle.dialogs);
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

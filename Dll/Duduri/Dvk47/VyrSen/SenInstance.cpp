@@ -122,13 +122,6 @@ void CSenInstance::EmptyLists()
     ruleSet2.clear();
 }
 
-ActionOutcome CSenInstance::RunAction(int kind)
-{
-    // This library has no edit dialogs: an accepted begin ends at once and changes nothing.
-    (void)kind;
-    return ActionOutcome::Cancelled;
-}
-
 uint32_t CSenInstance::RunningBit(int kind) const
 {
     switch (kind)

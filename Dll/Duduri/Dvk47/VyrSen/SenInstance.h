@@ -211,10 +211,14 @@ protected:
     bool FinalVerdict() override { return IsConfigurationValid(); }
     void FreeTables() override;
 
+    bool FindActionTarget(int kind) override;
+    int32_t ActionCheckResult(int kind) const override;
+    std::wstring RefusalTitle(int kind) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;
     uint32_t RunningBits() const override;
     uint32_t ActionBits() const override;
+    void RunOwedChecks(uint32_t cancelled) override;
 
     void MakeReport(const std::wstring& caption, bool withSlots) override;
     bool HasReport() const override { return configReport != nullptr; }
@@ -223,6 +227,15 @@ protected:
     void DestroyReports() override;
 
 private:
+    // The actions' dialogs and what their OK writes: the edited inputs table (SET and INV), the
+    // edited average configuration table (MOD); false when the write failed and ended the action.
+    ActionOutcome RunInversionDialog();
+    ActionOutcome RunAverageDialog();
+    bool WriteEditedTable(const std::vector<uint16_t>& edited, uint32_t changedBit);
+    bool WriteAverageConfig(const std::vector<uint16_t>& edited);
+    // The action's refusal: the message, then the end.
+    ActionOutcome Refuse(uint32_t textId);
+    std::wstring DialogCaption(const std::string& titleObject);
     void WatchObjects();
     static const std::vector<std::string>& RuleKeywords();
     bool IsOnOffMap(size_t j) const;

@@ -11,6 +11,9 @@ enum StringId : uint32_t
     IDS_MAJOR_ERROR = 17014,
     IDS_NOT_RECEIVED = 17016,
     IDS_FORMAT_UNKNOWN = 17017,
+    // Refusals of the speed-inversion action.
+    IDS_CONFIGURATION_IN_ERROR = 17018,
+    IDS_NO_SPEED_INVERSION = 17019,
 
     // The words of ON/OFF display texts, eight columns each.
     IDS_DISPLAY_ON = 17100,
@@ -19,6 +22,9 @@ enum StringId : uint32_t
     IDS_DISPLAY_UNKNOWN = 17103,
     IDS_DISPLAY_TO_ON = 17104,
     IDS_DISPLAY_TO_OFF = 17105,
+
+    // A variable choice left empty.
+    IDS_NO_DATA = 17200,
 
     // Words of a speed channel's comment.
     IDS_INDUCTIVE = 17300,
@@ -63,6 +69,9 @@ enum StringId : uint32_t
     IDS_CONVERSION_REPORT = 18100,
     IDS_CONFIG_REPORT = 18101,
     IDS_AVERAGE_REPORT = 18102,
+
+    // The inputs configuration dialog's caption.
+    IDS_INPUTS_CONFIGURATION = 18300,
 
     // Channel-use texts of a measurement's description.
     IDS_CONFIGURATION_ERROR = 18400,

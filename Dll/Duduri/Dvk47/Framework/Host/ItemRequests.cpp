@@ -1,6 +1,7 @@
 #include "Framework/Host/ItemRequests.h"
 
 #include "Framework/Host/HostRequests.h"
+#include "Framework/Host/VariableRequests.h"
 
 namespace
 {
@@ -48,6 +49,18 @@ bool GetActionTarget(CModuleInstance& inst, const std::string& actionName, std::
 bool GetActionTitle(CModuleInstance& inst, const std::string& tableName, std::string& title)
 {
     return AskHostText(inst, ACT_GET_ACTION_TITLE, tableName, title);
+}
+
+bool FindActionObject(CModuleInstance& inst, const std::string& actionName, std::string& object)
+{
+    if (GetActionTarget(inst, actionName, object) && HasVariable(inst, object))
+        return true;
+    const size_t underscore = actionName.find('_');
+    object = underscore == std::string::npos ? std::string() : actionName.substr(underscore + 1);
+    if (!object.empty() && HasVariable(inst, object))
+        return true;
+    object.clear();
+    return false;
 }
 
 bool NotifyItemRefresh(CModuleInstance& inst, const std::string& name)

@@ -19,6 +19,9 @@ bool EnableFncItem(CModuleInstance& inst, const std::string& name, int32_t enabl
 // The object an action works on, and an action's title.
 bool GetActionTarget(CModuleInstance& inst, const std::string& actionName, std::string& target);
 bool GetActionTitle(CModuleInstance& inst, const std::string& tableName, std::string& title);
+// The variable an action works on: the host's target when it names one, else the part of the
+// action name after its first "_" when that names one. False, with object empty, for neither.
+bool FindActionObject(CModuleInstance& inst, const std::string& actionName, std::string& object);
 
 bool NotifyItemRefresh(CModuleInstance& inst, const std::string& name);
 bool NotifyValueRefresh(CModuleInstance& inst, const std::string& name);

@@ -210,14 +210,15 @@ void CConfigInstance::CancelAction(const std::string& name)
     if (!(state & RunningBits()) || name != actionName)
         return;
     EndDialogs();
+    const uint32_t cancelled = state & ActionBits();
     state &= ~(ActionBits() & ~STATE_RECHECK_PENDING);
     actionInProgress = 0;
     written_.clear();
     transmitting_.clear();
     if (Reentered())
-        Later([](CConfigInstance& inst) { inst.RunOwedChecks(); });
+        Later([cancelled](CConfigInstance& inst) { inst.OweChecks(cancelled); });
     else
-        RunOwedChecks();
+        OweChecks(cancelled);
 }
 
 void CConfigInstance::EndOfTransmission(const std::string& name)
@@ -446,11 +447,17 @@ void CConfigInstance::EndDialogs()
 }
 
 // The checks a cancel owes; an action begun since owes them at its own cancel.
-void CConfigInstance::RunOwedChecks()
+void CConfigInstance::OweChecks(uint32_t cancelled)
 {
     if (CheckHeld())
         return;
     const ConfigurationWork work(*this);
+    RunOwedChecks(cancelled);
+}
+
+void CConfigInstance::RunOwedChecks(uint32_t cancelled)
+{
+    (void)cancelled;
     while (state & STATE_RECHECK_PENDING)
     {
         state &= ~STATE_RECHECK_PENDING;

@@ -165,6 +165,10 @@ protected:
     virtual uint32_t RunningBits() const;
     // Every bit the cancel export clears.
     virtual uint32_t ActionBits() const;
+    // The checks a cancelled action owes for what changed while it ran; `cancelled` holds the
+    // action bits that were set when the cancel arrived. Runs when the cancel's step returns and
+    // no later action holds the checks. Default: the full check while a change waits for it.
+    virtual void RunOwedChecks(uint32_t cancelled);
 
     // The module's report object, not yet created: with the module's item slots at open, without
     // them for the major-error report of a save after a failed open. Null for no report.
@@ -202,7 +206,7 @@ private:
     void RecordClose(const std::string& name);
     void AbandonOpen();
     void EndDialogs();
-    void RunOwedChecks();
+    void OweChecks(uint32_t cancelled);
     bool Judge();
     bool BeginRefused(const std::string& name);
     bool DataNotReady(int kind);
