@@ -25,11 +25,6 @@ struct OutputTable
     std::vector<uint16_t> words;
 };
 
-bool IsOutputTable(const std::vector<uint16_t>& words)
-{
-    return CheckTableLength(words, OUTPUT_TABLE_BYTES);
-}
-
 } // namespace
 
 void CZorCalEtaDialog::AddRevCounterRows()

@@ -57,11 +57,8 @@ std::string VariableName(CEtaInstance& inst, const MeasurementInput& record)
 
 bool HasCommandCode(const CEtaInstance& inst, std::initializer_list<uint16_t> codes)
 {
-    std::vector<CommandConfigEntry> entries;
-    ReadCommandConfigTable(inst.commandTable, entries);
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const CommandConfigEntry& entry)
-                       { return std::find(codes.begin(), codes.end(), entry.code) != codes.end(); });
+    const CommandConfigTable table(inst.commandTable);
+    return table.HoldsRecords() && table.HasCode(codes);
 }
 
 std::optional<MeasurementInput> FindMeasurement(CEtaInstance& inst, const std::string& name)

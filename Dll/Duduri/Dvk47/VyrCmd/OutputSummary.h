@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Framework/Tables/CommandConfigTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,9 +9,8 @@
 namespace vyrcmd
 {
 
-// The output summary that other modules read (the command configuration table, read with
-// ReadCommandConfigTable): word 0 its byte size, then per output its code (1 while its check fails)
-// and its configuration table identifier, low half first.
+// The output summary that other modules read, the framework's command configuration table: per
+// output its code (1 while its check fails) and its configuration table identifier.
 class OutputSummary
 {
 public:
@@ -17,7 +18,7 @@ public:
     std::vector<uint16_t> Words() const;
 
 private:
-    std::vector<uint16_t> entries_;
+    std::vector<CommandConfigEntry> entries_;
 };
 
 } // namespace vyrcmd

@@ -39,7 +39,7 @@ constexpr RuleGroup kGroupB{CNA, CNB, {CN6, CN7, CN8}, CN9, {CNE, CNF}};
 
 bool GroupHolds(const CRuleItem& item, const RuleContext& context, const RuleGroup& group)
 {
-    const auto& c = item.conditions;
+    const auto& c = item.conditionMasks;
     if (!MeasurementFits(context, c[group.measurement], c[group.mask]))
         return false;
     bool anyConfigured = false;
@@ -74,7 +74,7 @@ bool ParseRuleTokens(CTokenCursor& cursor, const ValueItemResolver& resolve, con
 
 bool RuleItemHolds(const CRuleItem& item, const RuleContext& context)
 {
-    const auto& c = item.conditions;
+    const auto& c = item.conditionMasks;
     const bool group = GroupHolds(item, context, kGroupA) || GroupHolds(item, context, kGroupB);
     return group && MeasurementFits(context, c[CNG], c[CNH]) && (context.bankValue & c[CNI]) == c[CNI];
 }

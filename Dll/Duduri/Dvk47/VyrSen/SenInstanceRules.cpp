@@ -41,7 +41,7 @@ constexpr ConditionWords kConditionD{CN6, CN7};
 
 uint32_t Word(const CRuleItem& rule, size_t word)
 {
-    return word < rule.conditions.size() ? rule.conditions[word] : 0;
+    return word < rule.conditionMasks.size() ? rule.conditionMasks[word] : 0;
 }
 
 // A pair of conditions: absent when neither is given, else whether every given one holds.

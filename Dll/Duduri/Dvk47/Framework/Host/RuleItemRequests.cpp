@@ -13,24 +13,6 @@ namespace
 // Identifiers the machine can take as data items.
 constexpr uint32_t HIGHEST_DATA_PAGE = 3;
 
-// The rule text as the host holds it. A reply without data is a failed read; one that is not a
-// zero-ended text of at least one byte (an integer, an empty or unterminated block) is read but
-// is no rule text: `isText` is then false.
-bool ReadRuleText(CModuleInstance& inst, const std::string& name, std::vector<uint8_t>& text, bool& isText)
-{
-    return AskHostReply(
-        inst, ACT_READ_VALUE, name, [](const HostBuffer& b) { return b.data != nullptr; },
-        [&](const HostBuffer& b)
-        {
-            isText = IsTextReply(b);
-            if (isText)
-            {
-                const auto* first = static_cast<const uint8_t*>(b.data);
-                text.assign(first, first + b.size);
-            }
-        });
-}
-
 RuleNameFilter HostNames(CModuleInstance& inst)
 {
     return RuleNameFilter{
@@ -46,6 +28,25 @@ RuleNameFilter HostNames(CModuleInstance& inst)
 
 } // namespace
 
+bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<std::string>& keywords,
+                   RuleItems& items)
+{
+    items.clear();
+    if (!reply.data)
+        return true;
+    if (!IsTextReply(reply))
+    {
+        FreeData(reply);
+        return false;
+    }
+    CTokenCursor cursor = CTokenCursor::AdoptHostText(reply.data, reply.size);
+    reply = HostBuffer{};
+    return ParseRuleTokens(
+        cursor, keywords,
+        [&inst](const std::string& item, uint32_t& value) { return ResolveValueItem(inst, item, value); },
+        HostNames(inst), items);
+}
+
 bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::string>& keywords,
                   RuleItems& items)
 {
@@ -53,15 +54,13 @@ bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::str
     std::string name;
     if (!GetVariableNameById(inst, static_cast<int32_t>(id), name))
         return true;
-    std::vector<uint8_t> text;
-    bool isText = false;
-    if (!ReadRuleText(inst, name, text, isText) || !isText)
-        return false;
-    CTokenCursor cursor(reinterpret_cast<const char*>(text.data()), static_cast<uint32_t>(text.size()));
-    return ParseRuleTokens(
-        cursor, keywords,
-        [&inst](const std::string& item, uint32_t& value) { return ResolveValueItem(inst, item, value); },
-        HostNames(inst), items);
+    HostBuffer reply;
+    const int32_t result = AskHostWith(inst, ACT_READ_VALUE, name, reply);
+    if (result == HOST_OK && reply.data)
+        return ParseRuleText(inst, reply, keywords, items);
+    if (result == HOST_OK)
+        FreeData(reply);
+    return ReportOutcome(inst, result == HOST_OK ? HOST_ERR_INTERNAL : result);
 }
 
 void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId)

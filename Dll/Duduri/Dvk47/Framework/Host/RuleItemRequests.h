@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/Host/HostAbi.h"
 #include "Framework/Text/RuleText.h"
 
 #include <cstdint>
@@ -8,6 +9,13 @@
 #include <vector>
 
 class CModuleInstance;
+
+// Parses a rule text as the host's read of it answered, taking the reply's data over: it is freed
+// before the parse returns, whatever the outcome. A reply without data holds no rules; one that
+// is no zero-ended text (an integer, an empty or unterminated block) or a text outside the
+// grammar fails with items empty. The names are filtered by what the host knows, as below.
+bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<std::string>& keywords,
+                   RuleItems& items);
 
 // Reads and parses the rule text of identifier `id` into items, the names filtered by what the
 // host knows (its FNC and SUP items, its usable data items). An identifier that names nothing

@@ -64,7 +64,7 @@ bool ParseItems(CTokenCursor& cursor, const std::vector<std::string>& keywords,
             if (!itemOpen)
                 items.emplace_back(keywords.size());
             itemOpen = true;
-            if (!ParseValueList(token, cursor, resolve, items.back().conditions[*condition]))
+            if (!ParseValueList(token, cursor, resolve, items.back().conditionMasks[*condition]))
                 return false;
             continue;
         }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-// One item of a rule text: its condition words (0 = not given), one per condition keyword of the
-// module's grammar, and the names whose use it decides.
+// One item of a rule text: its condition masks (0 = not given), one per condition keyword of the
+// module's grammar in keyword order, and the names whose use it decides, in text order.
 struct CRuleItem
 {
-    explicit CRuleItem(size_t conditionCount = 0) : conditions(conditionCount, 0) {}
+    explicit CRuleItem(size_t conditionCount = 0) : conditionMasks(conditionCount, 0) {}
 
-    std::vector<uint32_t> conditions;
+    std::vector<uint32_t> conditionMasks;
     std::vector<std::string> fncNames; // host functions
     std::vector<std::string> supNames; // supplementary host items
     std::vector<std::string> datNames; // Calibset data items, sent to the machine on connection

@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-// Answers the machine name, user values, object identifiers and descriptive texts of the objects
-// it knows; a request on a name in `failing` fails with HOST_ERR_DATA, one in `unterminated`
-// answers a text without its zero byte, an identifier in `idOnce` is answered once only. Every
-// other request fails.
+// Answers the machine name, user values, object identifiers, descriptive texts, the FNC and SUP
+// item queries and attribute 12 of the objects it knows; a request on a name in `failing` fails with
+// HOST_ERR_DATA, one in `unterminated` answers a text without its zero byte, an identifier in `idOnce` is
+// answered once only. Every other request fails.
 class FakeHost
 {
 public:
@@ -43,6 +43,7 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, int32_t> userValues;
     std::map<std::string, int32_t> ids;
+    std::map<std::string, int32_t> fncItems, supItems, attr12;
     std::set<std::string> idOnce;
     std::set<std::string> failing;
     std::set<std::string> unterminated;
@@ -60,6 +61,12 @@ private:
             return Reply(texts.at(name), unterminated.count(name) > 0, buffer);
         if (code == ACT_READ_USER_VALUE && userValues.count(name))
             return Reply(userValues.at(name), buffer);
+        if (code == ACT_QUERY_FNC_ITEM && fncItems.count(name))
+            return Reply(fncItems.at(name), buffer);
+        if (code == ACT_QUERY_SUP_ITEM && supItems.count(name))
+            return Reply(supItems.at(name), buffer);
+        if (code == ACT_GET_VAR_ATTR_12 && attr12.count(name))
+            return Reply(attr12.at(name), buffer);
         if (code == ACT_GET_VARIABLE_ID && ids.count(name))
         {
             const int32_t id = ids.at(name);

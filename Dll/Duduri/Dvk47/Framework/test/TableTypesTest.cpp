@@ -27,6 +27,28 @@ TEST(CommandConfigTable, OnlyTheSizeWordAndWholeRecordsAreRead)
     }
 }
 
+TEST(CommandConfigTable, WordsReadBackAsTheirRecords)
+{
+    const std::vector<CommandConfigEntry> records{{0x2808, 0x00020011}, {1, 0xFFFF0000}};
+    const std::vector<uint16_t> words = CommandConfigWords(records);
+    EXPECT_EQ(words, (std::vector<uint16_t>{14, 0x2808, 0x0011, 0x0002, 1, 0, 0xFFFF}));
+    const CommandConfigTable table(words);
+    EXPECT_TRUE(table.HoldsRecords());
+    EXPECT_EQ(table.Entries(), records);
+    EXPECT_FALSE(table.Record(2));
+    EXPECT_TRUE(table.HasCode({COMMAND_MOTORISED_THROTTLE_0, COMMAND_MOTORISED_THROTTLE_1}));
+    EXPECT_FALSE(table.HasCode({COMMAND_MOTORISED_THROTTLE_1}));
+}
+
+TEST(CommandConfigTable, AShortTableIsReadNoFurtherThanItsWholeRecords)
+{
+    const std::vector<uint16_t> words{12, 0x2809, 1, 2, 0x2808, 3};
+    const CommandConfigTable table(words);
+    EXPECT_FALSE(table.HoldsRecords());
+    EXPECT_EQ(table.Count(), 1u);
+    EXPECT_FALSE(table.HasCode({0x2808}));
+}
+
 TEST(GearboxTable, GearsFollowTheHeadInWholeRecords)
 {
     struct Case

@@ -42,11 +42,11 @@ TEST(RuleGrammar, ConditionsThenNamesMakeOneItem)
     RuleItems items;
     ASSERT_TRUE(Parse("CN0 = 0x2808 FNC = F1 FNC = XF FNC = F2\nCN1 = 5 SUP = S1 DAT = D1", items));
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].conditions[CN0], 0x2808u);
+    EXPECT_EQ(items[0].conditionMasks[CN0], 0x2808u);
     EXPECT_EQ(items[0].fncNames, (std::vector<std::string>{"F1", "F2"}));
     EXPECT_TRUE(items[0].supNames.empty());
-    EXPECT_EQ(items[1].conditions[CN0], 0u);
-    EXPECT_EQ(items[1].conditions[CN1], 5u);
+    EXPECT_EQ(items[1].conditionMasks[CN0], 0u);
+    EXPECT_EQ(items[1].conditionMasks[CN1], 5u);
     EXPECT_EQ(items[1].supNames, (std::vector<std::string>{"S1"}));
     EXPECT_EQ(items[1].datNames, (std::vector<std::string>{"D1"}));
 }
@@ -56,9 +56,9 @@ TEST(RuleGrammar, ValueListsCombineAndReplace)
     RuleItems items;
     ASSERT_TRUE(Parse("CN0 = 1|2 CNI = OBJ_A|OBJ_B CN3 = 1 CN3 = 4 DAT = D", items));
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].conditions[CN0], 3u);
-    EXPECT_EQ(items[0].conditions[CNI], 0x30001u);
-    EXPECT_EQ(items[0].conditions[CN3], 4u);
+    EXPECT_EQ(items[0].conditionMasks[CN0], 3u);
+    EXPECT_EQ(items[0].conditionMasks[CNI], 0x30001u);
+    EXPECT_EQ(items[0].conditionMasks[CN3], 4u);
 }
 
 TEST(RuleGrammar, EmptyTextGivesNoItems)
@@ -88,7 +88,7 @@ CRuleItem Item(std::initializer_list<std::pair<RuleCondition, uint32_t>> words)
 {
     CRuleItem item(RULE_CONDITION_COUNT);
     for (const auto& [word, value] : words)
-        item.conditions[word] = value;
+        item.conditionMasks[word] = value;
     return item;
 }
 
