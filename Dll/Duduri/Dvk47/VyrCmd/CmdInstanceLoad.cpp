@@ -5,7 +5,7 @@
 
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
-#include "Framework/Tables/TableChecks.h"
+#include "Framework/Tables/EngineTables.h"
 
 using namespace vyrcmd;
 
@@ -98,9 +98,8 @@ bool CCmdInstance::MirrorsExist(const OutputCapabilities& caps)
 bool CCmdInstance::ReadFlywheelTable()
 {
     int32_t usable = 0;
-    if (HasVariable(*this, FLYWHEEL_TABLE_NAME) && GetVarAttr12(*this, FLYWHEEL_TABLE_NAME, usable) &&
-        usable != 0 && ReadValueArray16(*this, FLYWHEEL_TABLE_NAME, flywheelTable) &&
-        CheckTableLength(flywheelTable, FLYWHEEL_TABLE_BYTES))
+    if (HasVariable(*this, FLYWHEEL_NAME) && GetVarAttr12(*this, FLYWHEEL_NAME, usable) && usable != 0 &&
+        ReadValueArray16(*this, FLYWHEEL_NAME, flywheelTable) && FlywheelTable(flywheelTable).IsLayout())
     {
         BoundPulseCountByFlywheel(flywheelTable, limits);
         return true;

@@ -1,5 +1,7 @@
 #include "FlywheelTable.h"
 
+#include "Framework/Tables/EngineTables.h"
+
 #include <algorithm>
 
 namespace vyrcmd
@@ -7,45 +9,34 @@ namespace vyrcmd
 namespace
 {
 
-constexpr size_t FW_TEETH = 1;
-constexpr size_t FW_CONSTANT = 6;
-constexpr size_t FW_PHASES = 11;
-constexpr size_t FW_FIRST_PHASE_MARKS = 13;
-
-uint32_t PulseBound(const std::vector<uint16_t>& table)
+uint32_t PulseBound(const FlywheelTable& flywheel)
 {
-    const uint32_t teethPerCycle = 2 * ((table[FW_TEETH] >> 8) & 0xFF);
-    const uint32_t d = teethPerCycle * table[FW_CONSTANT];
+    const uint32_t teethPerCycle = 2 * static_cast<uint32_t>(flywheel.NominalTeeth());
+    const uint32_t d = teethPerCycle * flywheel.Word(FLY_PITCH);
     const uint32_t k = (d >> 16) + 1 + ((d & 0xFFFF) > 0x8000 ? 1 : 0);
     return teethPerCycle / k;
 }
 
 } // namespace
 
-bool IsFlywheelTable(const std::vector<uint16_t>& table)
-{
-    return table.size() * 2 == FLYWHEEL_TABLE_BYTES && table[0] == FLYWHEEL_TABLE_BYTES;
-}
-
 void BoundPulseCountByFlywheel(const std::vector<uint16_t>& table, CommandLimits& limits)
 {
-    if (!IsFlywheelTable(table))
+    const FlywheelTable flywheel(table);
+    if (!flywheel.IsLayout())
         return;
-    limits.maxSrel = std::min(limits.maxSrelRead, PulseBound(table));
+    limits.maxSrel = std::min(limits.maxSrelRead, PulseBound(flywheel));
     limits.minSrel = std::min(limits.minSrel, limits.maxSrel);
 }
 
 std::array<bool, 4> CamshaftsWithPhaseSensor(const std::vector<uint16_t>& table)
 {
     std::array<bool, 4> present{};
-    if (!IsFlywheelTable(table))
+    const FlywheelTable flywheel(table);
+    if (!flywheel.IsLayout())
         return present;
-    for (size_t phase = 0; phase < 4; ++phase)
-    {
-        if ((table[FW_FIRST_PHASE_MARKS + phase] & 0xFF) == 0)
-            continue;
-        present[(table[FW_PHASES] >> (8 + 2 * phase)) & 0x3] = true;
-    }
+    for (size_t phase = 0; phase < FLY_PHASE_INPUTS; ++phase)
+        if (flywheel.Marks(phase) != 0)
+            present[static_cast<size_t>(flywheel.Camshaft(phase))] = true;
     return present;
 }
 

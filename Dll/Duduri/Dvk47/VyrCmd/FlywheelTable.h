@@ -10,12 +10,6 @@
 namespace vyrcmd
 {
 
-inline constexpr const char* FLYWHEEL_TABLE_NAME = "TAB_CNFVLM";
-inline constexpr size_t FLYWHEEL_TABLE_BYTES = 34;
-
-// Whether the words are a flywheel table: 34 bytes and a matching word 0.
-bool IsFlywheelTable(const std::vector<uint16_t>& table);
-
 // Bounds the engine-synchronous pulse count by what the flywheel's teeth can carry: the effective
 // maximum becomes the smaller of the value read and the bound, and the minimum is lowered to it.
 void BoundPulseCountByFlywheel(const std::vector<uint16_t>& table, CommandLimits& limits);
