@@ -29,7 +29,7 @@ RuleNameFilter HostNames(CModuleInstance& inst)
 } // namespace
 
 bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<std::string>& keywords,
-                   RuleItems& items)
+                   RuleItems& items, const std::vector<uint32_t>& defaults)
 {
     items.clear();
     if (!reply.data)
@@ -44,11 +44,11 @@ bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<s
     return ParseRuleTokens(
         cursor, keywords,
         [&inst](const std::string& item, uint32_t& value) { return ResolveValueItem(inst, item, value); },
-        HostNames(inst), items);
+        HostNames(inst), items, defaults);
 }
 
 bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::string>& keywords,
-                  RuleItems& items)
+                  RuleItems& items, const std::vector<uint32_t>& defaults)
 {
     items.clear();
     std::string name;
@@ -57,7 +57,7 @@ bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::str
     HostBuffer reply;
     const int32_t result = AskHostWith(inst, ACT_READ_VALUE, name, reply);
     if (result == HOST_OK && reply.data)
-        return ParseRuleText(inst, reply, keywords, items);
+        return ParseRuleText(inst, reply, keywords, items, defaults);
     if (result == HOST_OK)
         FreeData(reply);
     return ReportOutcome(inst, result == HOST_OK ? HOST_ERR_INTERNAL : result);

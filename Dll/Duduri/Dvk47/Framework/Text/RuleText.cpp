@@ -51,7 +51,8 @@ bool ParseNameClause(CTokenCursor& cursor, const NameClause& clause, RuleItems& 
 }
 
 bool ParseItems(CTokenCursor& cursor, const std::vector<std::string>& keywords,
-                const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items)
+                const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items,
+                const std::vector<uint32_t>& defaults)
 {
     std::string token;
     if (!NextToken(0, cursor, 0, 0, token))
@@ -62,7 +63,11 @@ bool ParseItems(CTokenCursor& cursor, const std::vector<std::string>& keywords,
         if (const std::optional<size_t> condition = ConditionOf(keywords, token))
         {
             if (!itemOpen)
+            {
                 items.emplace_back(keywords.size());
+                std::copy_n(defaults.begin(), std::min(defaults.size(), keywords.size()),
+                            items.back().conditionMasks.begin());
+            }
             itemOpen = true;
             if (!ParseValueList(token, cursor, resolve, items.back().conditionMasks[*condition]))
                 return false;
@@ -79,10 +84,11 @@ bool ParseItems(CTokenCursor& cursor, const std::vector<std::string>& keywords,
 } // namespace
 
 bool ParseRuleTokens(CTokenCursor& cursor, const std::vector<std::string>& keywords,
-                     const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items)
+                     const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items,
+                     const std::vector<uint32_t>& defaults)
 {
     items.clear();
-    if (ParseItems(cursor, keywords, resolve, known, items))
+    if (ParseItems(cursor, keywords, resolve, known, items, defaults))
         return true;
     items.clear();
     return false;

@@ -34,7 +34,9 @@ struct RuleNameFilter
 // Reads the items of the text under the cursor: each one or more condition clauses
 // ("CNx = value|value", the keyword one of `keywords`, its word the keyword's position) followed
 // by one or more name clauses ("FNC = name", "SUP = ...", "DAT = ..."). False, with items left
-// empty, for a text outside that grammar or one ending on a condition; an empty text gives no
-// items.
+// empty, for a text outside that grammar or one ending on a condition; an empty text
+// gives no items. A new item's condition masks start from `defaults` (by keyword position; 0
+// where it gives none).
 bool ParseRuleTokens(CTokenCursor& cursor, const std::vector<std::string>& keywords,
-                     const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items);
+                     const ValueItemResolver& resolve, const RuleNameFilter& known, RuleItems& items,
+                     const std::vector<uint32_t>& defaults = {});

@@ -1,0 +1,8 @@
+#include "EmgApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrEmgApp> theApp;
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
+
+// The string table's parts, by subject.
+void AddCheckTexts(StringTable& strings);
