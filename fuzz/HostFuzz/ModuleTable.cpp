@@ -17,6 +17,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrTur", "examples/demo.json", "CNF_TUR"},
         {"M47Disp", "examples/demo.json", "ETAT_REGIME"},
         {"VyrCmp", "examples/demo.json", "TAB_CNFCMP"},
+        {"VyrEmg", "examples/demo.json", "CNF_EMG"},
     };
     return table;
 }
