@@ -102,12 +102,16 @@ bool CStrategyInstance::LoadConfiguration()
 
 bool CStrategyInstance::IsWatched(const std::string& name, int family)
 {
-    return family == WATCH_TABLE && !tableName.empty() && name == tableName;
+    if (family != WATCH_TABLE)
+        return CConfigInstance::IsWatched(name, family);
+    return !tableName.empty() && name == tableName;
 }
 
 bool CStrategyInstance::TakeEcho(const std::string& name, int family)
 {
-    if (family != WATCH_TABLE || name != tableName || !(state & STATE_SKIP_ECHO))
+    if (family != WATCH_TABLE)
+        return CConfigInstance::TakeEcho(name, family);
+    if (name != tableName || !(state & STATE_SKIP_ECHO))
         return false;
     state &= ~STATE_SKIP_ECHO;
     return true;
@@ -115,7 +119,9 @@ bool CStrategyInstance::TakeEcho(const std::string& name, int family)
 
 bool CStrategyInstance::ReadObject(const std::string& name, int family)
 {
-    return family == WATCH_TABLE && ReadValueArray16(*this, name, table);
+    if (family != WATCH_TABLE)
+        return CConfigInstance::ReadObject(name, family);
+    return ReadValueArray16(*this, name, table);
 }
 
 bool CStrategyInstance::FindActionTarget(int kind)

@@ -24,7 +24,8 @@ enum StrategyAction : int
 };
 
 // The change notifications the frame itself follows: the module's table (VAL). Modules number
-// their other watched objects from WATCH_MODULE.
+// their other watched objects from WATCH_MODULE, as rows of the watch table (Watch) or in
+// overrides of IsWatched and ReadObject.
 enum StrategyWatch : int
 {
     WATCH_TABLE = 0,

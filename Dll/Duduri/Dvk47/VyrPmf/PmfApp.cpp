@@ -1,0 +1,8 @@
+#include "PmfApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrPmfApp> theApp;
+
+} // namespace
