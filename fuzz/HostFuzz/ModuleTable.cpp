@@ -18,6 +18,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"M47Disp", "examples/demo.json", "ETAT_REGIME"},
         {"VyrCmp", "examples/demo.json", "TAB_CNFCMP"},
         {"VyrEmg", "examples/demo.json", "CNF_EMG"},
+        {"VyrPmf", "examples/demo.json", "TAB_CNFPMF"},
     };
     return table;
 }
