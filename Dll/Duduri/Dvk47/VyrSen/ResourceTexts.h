@@ -16,7 +16,9 @@ using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
 void AddMessageTexts(StringTable& table);
 void AddCheckTexts(StringTable& table);
 void AddErrorStateTexts(StringTable& table);
+void AddInputsDialogTexts(StringTable& table);
 // The module's own dialog templates.
 void AddDialogTemplates(std::vector<plat::DialogTemplate>& dialogs);
+plat::DialogTemplate InputsTemplate();
 
 } // namespace vyrsen

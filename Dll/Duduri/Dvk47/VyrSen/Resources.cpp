@@ -20,6 +20,7 @@ plat::ResourceBundle MakeBundle()
     vyrsen::AddMessageTexts(bundle.strings);
     vyrsen::AddCheckTexts(bundle.strings);
     vyrsen::AddErrorStateTexts(bundle.strings);
+    vyrsen::AddInputsDialogTexts(bundle.strings);
     bundle.dialogs.push_back(
         ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
     vyrsen::AddDialogTemplates(bundle.dialogs);

@@ -33,6 +33,7 @@ plat::DialogTemplate ScaleTemplate()
 void AddDialogTemplates(std::vector<plat::DialogTemplate>& dialogs)
 {
     dialogs.push_back(ScaleTemplate());
+    dialogs.push_back(InputsTemplate());
 }
 
 } // namespace vyrsen

@@ -229,6 +229,7 @@ protected:
 private:
     // The actions' dialogs and what their OK writes: the edited inputs table (SET and INV), the
     // edited average configuration table (MOD); false when the write failed and ended the action.
+    ActionOutcome RunInputsDialog();
     ActionOutcome RunInversionDialog();
     ActionOutcome RunAverageDialog();
     bool WriteEditedTable(const std::vector<uint16_t>& edited, uint32_t changedBit);

@@ -1,5 +1,6 @@
 #include "SenInstance.h"
 
+#include "InputsDialog.h"
 #include "ScaleDialogs.h"
 #include "StringIds.h"
 
@@ -90,8 +91,7 @@ ActionOutcome CSenInstance::RunAction(int kind)
     case ACTION_MOD:
         return RunAverageDialog();
     default:
-        // The inputs configuration dialog is not part of this library yet: the action ends.
-        return ActionOutcome::Cancelled;
+        return RunInputsDialog();
     }
 }
 
@@ -105,6 +105,13 @@ ActionOutcome CSenInstance::Refuse(uint32_t textId)
 std::wstring CSenInstance::DialogCaption(const std::string& titleObject)
 {
     return HostText(*this, titleObject) + L" " + machineName;
+}
+
+ActionOutcome CSenInstance::RunInputsDialog()
+{
+    CZorCalSenDialog dialog(plat::MainWindow(), *this,
+                            LoadTextW(IDS_INPUTS_CONFIGURATION) + L" " + machineName, inputsTable);
+    return RunEditDialog(dialog, [&] { return WriteEditedTable(dialog.Edited(), STATE_SET_CHANGED); });
 }
 
 ActionOutcome CSenInstance::RunInversionDialog()

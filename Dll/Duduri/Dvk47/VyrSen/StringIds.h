@@ -23,8 +23,10 @@ enum StringId : uint32_t
     IDS_DISPLAY_TO_ON = 17104,
     IDS_DISPLAY_TO_OFF = 17105,
 
-    // A variable choice left empty.
+    // A variable choice left empty; no variable to offer.
     IDS_NO_DATA = 17200,
+    IDS_NO_AVAILABLE_DATA = 17201,
+    IDS_NO_DATA_CHOICE = 17202,
 
     // Words of a speed channel's comment.
     IDS_INDUCTIVE = 17300,
@@ -73,10 +75,41 @@ enum StringId : uint32_t
     // The inputs configuration dialog's caption.
     IDS_INPUTS_CONFIGURATION = 18300,
 
-    // Channel-use texts of a measurement's description.
+    // Channel-use texts of a measurement's description, and of the inputs dialog's lists.
     IDS_CONFIGURATION_ERROR = 18400,
     IDS_FROM_NETWORK_SENSOR = 18401,
     IDS_FROM_CALCULATION = 18402,
+    IDS_DIRECT_MEASUREMENT = 18403,
+
+    // The inputs dialog's column headings.
+    IDS_COLUMN_MEASUREMENT = 18500,
+    IDS_COLUMN_CHANNEL = 18501,
+    IDS_COLUMN_CHANNEL_USE = 18502,
+    IDS_COLUMN_TEETH = 18503,
+    IDS_COLUMN_INVERSION = 18504,
+    IDS_COLUMN_COMMENTARY = 18505,
+
+    // The error strategy panel.
+    IDS_STRATEGY_TITLE = 19000,
+    IDS_STANDARD_STRATEGY = 19001,
+    IDS_FIXED_VALUE_SELECTION = 19002,
+    IDS_STANDARD_TRIGGER = 19003,
+    IDS_BLACK_OUT_TITLE = 19004,
+    IDS_INPUT_BLACK_OUT = 19005,
+    IDS_SHORT_TITLE = 19006,
+    IDS_INPUT_SHORT = 19007,
+    IDS_LAMBDA_TITLE = 19008,
+    IDS_LAMBDA_MOVEMENT = 19009,
+    IDS_LAMBDA_SHORT_TITLE = 19010,
+    IDS_LAMBDA_GAP = 19011,
+    IDS_TRIGGER_BLACK_OUT = 19012,
+    IDS_TRIGGER_SHORT = 19013,
+    IDS_BLACK_OUT_CUSTOM = 19014,
+    IDS_SHORT_CUSTOM = 19015,
+
+    // Help texts of the inputs dialog.
+    IDS_HELP_LISTS = 20000,
+    IDS_HELP_STRATEGY = 20001,
 
     // The first of the error-state names, one per value (ERROR_STATE_COUNT each).
     IDS_SPEED_ERROR_STATES = 21000,

@@ -107,6 +107,12 @@ protected:
     void SetUp() override
     {
         sen = &host.Load("VyrSen");
+        AddVariables();
+    }
+
+    // The user lists and a variable of each category they name.
+    void AddVariables()
+    {
         const char* lists[] = {"VALUSER_LSTSEL", "VALUSER_LSTSIC", "VALUSER_LSTSXC", "VALUSER_LSTSYC",
                                "VALUSER_LSTPIL", "VALUSER_LSTPID", "VALUSER_LSTRME", "VALUSER_LSTRXC",
                                "VALUSER_LSTRYC", "VALUSER_LSTAAN", "VALUSER_LSTARS", "VALUSER_LSTASP"};
