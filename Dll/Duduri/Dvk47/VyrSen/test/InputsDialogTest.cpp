@@ -79,8 +79,7 @@ protected:
     {
         std::vector<int32_t> flags;
         for (const auto& request : host.log.Of(ACT_SET_ACTIVE_FLAG))
-            flags.push_back(request.payload.AsWords32().empty() ? -1
-                                                                : int32_t(request.payload.AsWords32()[0]));
+            flags.push_back(request.payload.integer);
         return flags;
     }
     // Word k of measurement i's record in the host's inputs table.
@@ -167,6 +166,112 @@ TEST_F(InputsDialog, FaultyRowsGetTheirRedCommentary)
                 EXPECT_EQ(list.CellTextColor(c.row, commentary), kRed);
             });
     }
+}
+
+TEST_F(InputsDialog, OkIsRefusedUntilTheConfigurationIsValidThenTheTableGoesToTheMachine)
+{
+    BuildAndOpen({{.channel = PIN1, .allowed = kPlainKinds}, {.channel = PIN1, .allowed = kPlainKinds}});
+    Run(0,
+        [&](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_TRUE(driver.PressOk());
+            EXPECT_THAT(Messages(), ElementsAre(kNotUsable));
+            ASSERT_TRUE(dialog.Exists() && !dialog.IsEnding());
+            // The second measurement's channel cell: the pin the first one uses is not offered.
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 1, 1));
+            EXPECT_TRUE(dialog.Find<plat::Window>(CELL)->IsWindowVisible());
+            const std::vector<std::wstring> channels = Entries(dialog, CELL);
+            EXPECT_THAT(channels, ::testing::Not(::testing::Contains(L"Channel 257")));
+            const auto pin2 = std::find(channels.begin(), channels.end(), L"Channel 258") - channels.begin();
+            ASSERT_LT(pin2, static_cast<std::ptrdiff_t>(channels.size()));
+            EXPECT_TRUE(driver.PickComboEntry(CELL, static_cast<int>(pin2)));
+            EXPECT_THAT(Column(dialog, PLAIN, 3), ElementsAre(L"Pin 257", L"Pin 258"));
+            EXPECT_TRUE(driver.PressOk());
+        });
+    EXPECT_EQ(HostWord(1, 2), PIN2);
+    EXPECT_EQ(Count(ACT_TRANSMIT, kInputs), 1u);
+    EXPECT_THAT(EndedActions(), ElementsAre("SET_INPUTS"));
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(InputsDialog, ChannelChangesSetTheActivityAndCancelGivesBackEveryFlag)
+{
+    BuildAndOpen({{.channel = PIN1, .allowed = kPlainKinds}, {.channel = PIN2, .allowed = kPlainKinds}});
+    host.calibset.At(MeasurementName(0)).active = true;
+    Run(plat::IDCANCEL,
+        [&](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            for (const wchar_t* channel : {L"Channel 65535", L"Channel 257"})
+            {
+                EXPECT_TRUE(driver.ClickListCell(PLAIN, 0, 1));
+                const std::vector<std::wstring> channels = Entries(dialog, CELL);
+                const auto at = std::find(channels.begin(), channels.end(), channel) - channels.begin();
+                EXPECT_TRUE(driver.PickComboEntry(CELL, static_cast<int>(at)));
+            }
+            EXPECT_THAT(ActiveFlagsSent(), ElementsAre(0, 1));
+        });
+    EXPECT_THAT(ActiveFlagsSent(), ElementsAre(0, 1, 1, 0));
+    EXPECT_EQ(Count(ACT_WRITE_VALUE, kInputs), 0u);
+    EXPECT_THAT(EndedActions(), ElementsAre("SET_INPUTS"));
+}
+
+TEST_F(InputsDialog, ChannelUseOfAFaultyRowOpensNothing)
+{
+    BuildAndOpen({{.channel = PIN1, .allowed = 0x3C}, {.channel = CALCULATION, .allowed = 0x3C}});
+    Run(plat::IDCANCEL,
+        [&](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_EQ(Column(dialog, PLAIN, 3)[1], L"Input channel type not allowed by the measurement type");
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 1, 2));
+            EXPECT_FALSE(dialog.Find<plat::Window>(CELL)->IsWindowVisible());
+        });
+}
+
+// The panel follows the selected row: a measurement without strategy offers only the standard
+// one; a fixed value starts from the host's value clamped into the measurement's range.
+TEST_F(InputsDialog, StrategyPanelOffersWhatTheMeasurementAllows)
+{
+    BuildAndOpen({{.channel = PIN1, .allowed = kPlainKinds},
+                  {.channel = PIN2,
+                   .parameters = 0x0003,
+                   .allowed = kPlainKinds,
+                   .flags = 1,
+                   .activation = VAR_SEL,
+                   .blackOut = 7,
+                   .shortCircuit = 9}});
+    for (uint32_t pilot : {VAR_PIL, VAR_PIL2})
+        host.calibset.At(Indexed("VAR_", pilot)).attr10 = 1;
+    host::Object& second = host.calibset.At(MeasurementName(1));
+    second.attr27 = 900;
+    second.range = std::pair{0, 500};
+    Run(plat::IDOK,
+        [&](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 0, 0));
+            EXPECT_EQ(dialog.GetDlgItemText(TITLE), L"ERROR STRATEGY on \"Measurement 0\"");
+            EXPECT_THAT(Entries(dialog, REPLACEMENT), ElementsAre(L"STANDARD ERROR STRATEGY"));
+            EXPECT_FALSE(dialog.Find<plat::Window>(REPLACEMENT)->IsWindowEnabled());
+            EXPECT_FALSE(dialog.Find<plat::Window>(ACTIVATION)->IsWindowEnabled());
+
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 1, 0));
+            EXPECT_THAT(Entries(dialog, REPLACEMENT),
+                        ElementsAre(L"STANDARD ERROR STRATEGY", L"FIXED VALUE SELECTION", L"Variable 770",
+                                    L"Variable 771"));
+            EXPECT_EQ(dialog.Find<plat::ComboBox>(REPLACEMENT)->GetCurSel(), 1);
+            EXPECT_TRUE(driver.PickComboEntry(REPLACEMENT, 0));
+            EXPECT_FALSE(dialog.Find<plat::Window>(FIXED_VALUE)->IsWindowEnabled());
+            EXPECT_TRUE(driver.PickComboEntry(REPLACEMENT, 1));
+            EXPECT_TRUE(dialog.Find<plat::Window>(FIXED_VALUE)->IsWindowEnabled());
+        });
+    // Standard replacement reset the activation and both limits; the fixed value and the limits
+    // are clamped into their ranges.
+    EXPECT_EQ(HostWord(1, 3), 0x0001);
+    EXPECT_EQ(HostWord(1, 6), 0);
+    EXPECT_EQ(HostWord(1, 7), 500);
+    EXPECT_EQ(HostWord(1, 8), 0);
+    EXPECT_EQ(HostWord(1, 9), 0xFFFF);
+    EXPECT_EQ(HostWord(1, 10), 0);
+    EXPECT_EQ(HostWord(1, 11), 5000);
 }
 
 } // namespace
