@@ -197,8 +197,8 @@ CZorCalInvDialog::CZorCalInvDialog(plat::Window* parent, CSenInstance& inst, std
                                                               static_cast<size_t>(measurement)) +
                                                  IN_VARIABLE),
                          NameAt(inst.conversionMapNames, measurement)),
-      measurement_(measurement), recordBase_(InputsRecordBase(static_cast<size_t>(inst.measurementCount),
-                                                              static_cast<size_t>(measurement))),
+      recordBase_(
+          InputsRecordBase(static_cast<size_t>(inst.measurementCount), static_cast<size_t>(measurement))),
       edited_(inputsTable)
 {
 }

@@ -66,7 +66,6 @@ protected:
 private:
     size_t VariableWord() const;
 
-    int32_t measurement_;
     size_t recordBase_;
     std::vector<uint16_t> edited_;
 };
