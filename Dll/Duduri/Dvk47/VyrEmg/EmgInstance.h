@@ -101,11 +101,18 @@ public:
     // Bit i for cylinder count i of the capability list, bit 15 for two banks.
     uint32_t CylinderMask() const;
 
+    // The OK of the editor and of the map dialog, while the action runs: each edited table that
+    // differs from the instance's copy is written (flywheel and tooth tables first, the engine
+    // table last, the order of their transmission). A failed write ends the action: false.
+    bool WriteBackTables(const std::array<vyremg::Words, TABLE_COUNT>& edited);
+    bool WriteEngineScales(const vyremg::Words& engine);
+
 protected:
     bool LoadConfiguration() override;
     void Check() override;
     void FreeTables() override;
     bool TakeEcho(const std::string& name, int family) override;
+    bool BusyRefusalEnds(const std::string& name) const override;
     int32_t ActionCheckResult(int kind) const override;
     ActionOutcome RunAction(int kind) override;
     std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots) override;
@@ -124,6 +131,7 @@ private:
 
     // Begin: whether the tables may be tuned now; a refusal shows its message and ends the action.
     bool CheckEditAllowed();
+    int RunMapDialog(size_t wordIndex);
 
     // The check's steps.
     void UpgradeEngineTable();
@@ -140,4 +148,6 @@ private:
 
     // The check of the open is followed by the scale rules, the others by the pending sends.
     bool opened_ = false;
+    // The running action's write failed and ended it.
+    bool writeFailed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Framework/Host/HostAbi.h"
 #include "Framework/Protocol/CommonTexts.h"
 #include "Framework/Reports/ReportResources.h"
+#include "Framework/Strategy/TableMapResources.h"
 
 namespace
 {
@@ -25,6 +26,7 @@ StringTable Strings()
          L"seconds and try again to run this configuration function"},
         {IDS_MAP_CAPTION, L"Map scale data selection (rail "},
         {IDS_REPORT_CAPTION, L"Engine configuration errors"},
+        {IDS_NO_DATA, L"NO DATA"},
     };
     AddCommonTexts(strings);
     AddCheckTexts(strings);
@@ -36,6 +38,9 @@ plat::ResourceBundle Bundle()
     plat::ResourceBundle bundle;
     bundle.strings = Strings();
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    bundle.dialogs.push_back(
+        MapScaleTemplate({IDD_MAP_SCALES, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
+                          IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

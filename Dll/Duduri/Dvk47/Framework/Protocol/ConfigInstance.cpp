@@ -343,6 +343,12 @@ std::wstring CConfigInstance::TransmissionTitle(const std::string& name)
     return {};
 }
 
+bool CConfigInstance::BusyRefusalEnds(const std::string& name) const
+{
+    (void)name;
+    return true;
+}
+
 int32_t CConfigInstance::ActionCheckResult(int kind) const
 {
     (void)kind;
@@ -487,7 +493,8 @@ bool CConfigInstance::BeginRefused(const std::string& name)
     if (!refusal)
         return false;
     Message(refusal, MB_ERROR);
-    EndAction(*this, name);
+    if (refusal != texts_.actionRunning || BusyRefusalEnds(name))
+        EndAction(*this, name);
     return true;
 }
 

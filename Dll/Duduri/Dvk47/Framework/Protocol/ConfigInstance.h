@@ -155,6 +155,9 @@ protected:
     // The line the final transmission error of an object carries between the machine name and
     // its text; empty for none.
     virtual std::wstring TransmissionTitle(const std::string& name);
+    // Whether a begin refused because an action runs ends its own name in the host; a module whose
+    // refusal must not end the running action of the same name answers false for that name.
+    virtual bool BusyRefusalEnds(const std::string& name) const;
     // The check result that decides whether the begun action's data may be tuned; by default the
     // configuration's one, a module that checks items one by one gives the target's.
     virtual int32_t ActionCheckResult(int kind) const;
