@@ -103,5 +103,47 @@ TEST_F(InputsFillings, HelpShowsTheListsTextOrTheStrategyText)
     EXPECT_EQ(host.user.helpPopups[1].text.rfind(L"MEASUREMENT ERROR STRATEGY:", 0), 0u);
 }
 
+TEST_F(InputsFillings, CommunicationVariableUsedByAnotherSensorIsNotOffered)
+{
+    host.calibset.At(Indexed("VAR_", VAR_SIC)).attr10 = 1;
+    Run({{.channel = NETWORK, .allowed = kPlainKinds, .variable = VAR_SIC},
+         {.channel = NETWORK, .allowed = kPlainKinds}},
+        [&](plat::Dialog& dialog, plat::DialogDriver& driver)
+        {
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 0, 2));
+            EXPECT_THAT(Entries(dialog, CELL), ElementsAre(L"Variable 769"));
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 1, 2));
+            EXPECT_THAT(Entries(dialog, CELL), ElementsAre(L"NO AVAILABLE DATA"));
+            EXPECT_EQ(dialog.Find<plat::ListView>(PLAIN)->GetItemText(1, 3),
+                      L"Communication variable does not exist (with measurement on transmission)");
+        });
+}
+
+TEST_F(InputsFillings, FixedValueFollowsTheSliderAndTheSpinWithinItsRange)
+{
+    Build({{.channel = PIN1,
+            .parameters = 0x0001,
+            .allowed = kPlainKinds,
+            .flags = 1,
+            .replacementHigh = 499}});
+    host.calibset.At(MeasurementName(0)).range = std::pair{0, 500};
+    host.calibset.documents[8].connection = 1;
+    Open();
+    sen->Watch(kInputs, "TABSETSEN");
+    host.user.QueueDialog(
+        [](plat::DialogDriver& driver)
+        {
+            EXPECT_TRUE(driver.ClickListCell(PLAIN, 0, 0));
+            for (int up = 0; up < 3; ++up)
+                EXPECT_TRUE(driver.ClickSpin(1119, -1));
+            EXPECT_EQ(driver.Control<plat::Trackbar>(1118)->GetPos(), 500);
+            EXPECT_TRUE(driver.MoveTrackbar(1118, 42));
+            EXPECT_TRUE(driver.ClickSpin(1119, 1));
+            EXPECT_TRUE(driver.PressOk());
+        });
+    Call("DEBSETSEN", "SET_INPUTS");
+    EXPECT_EQ(Words16(kInputs)[4 + 2 + 7], 41);
+}
+
 } // namespace
 } // namespace vyrsen::test
