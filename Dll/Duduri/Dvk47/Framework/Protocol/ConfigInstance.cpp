@@ -498,16 +498,21 @@ bool CConfigInstance::BeginRefused(const std::string& name)
     return true;
 }
 
+uint32_t CConfigInstance::DataRefusal(int kind)
+{
+    const int32_t result = ActionCheckResult(kind);
+    if (result == CHECK_NOT_RECEIVED)
+        return texts_.notReceived;
+    if (result == CHECK_FORMAT_UNKNOWN)
+        return texts_.formatUnknown;
+    return 0;
+}
+
 bool CConfigInstance::DataNotReady(int kind)
 {
     if (!KeepsConfiguration())
         return false;
-    uint32_t refusal = 0;
-    const int32_t result = ActionCheckResult(kind);
-    if (result == CHECK_NOT_RECEIVED)
-        refusal = texts_.notReceived;
-    else if (result == CHECK_FORMAT_UNKNOWN)
-        refusal = texts_.formatUnknown;
+    const uint32_t refusal = DataRefusal(kind);
     if (!refusal)
         return false;
     const std::wstring title = RefusalTitle(kind);

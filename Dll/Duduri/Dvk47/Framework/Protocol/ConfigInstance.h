@@ -161,6 +161,10 @@ protected:
     // The check result that decides whether the begun action's data may be tuned; by default the
     // configuration's one, a module that checks items one by one gives the target's.
     virtual int32_t ActionCheckResult(int kind) const;
+    // The refusal a begun action's data test shows (the text's id), or 0 when the data may be
+    // tuned. By default: the not-received text for CHECK_NOT_RECEIVED, the format text for
+    // CHECK_FORMAT_UNKNOWN (ActionCheckResult).
+    virtual uint32_t DataRefusal(int kind);
     // Begin, once accepted: find what the action works on, run its dialog (RunModal).
     virtual ActionOutcome RunAction(int kind) = 0;
     // The running bit an action kind sets, and every running bit of the module.

@@ -1,0 +1,8 @@
+#include "GeaApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrGeaApp> theApp;
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "GeaControls.h"
+#include "StringIds.h"
+
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
+#include "Framework/Reports/ReportResources.h"
+#include "Framework/Strategy/TableMapResources.h"
+
+#include "plat/Constants.h"
+
+namespace
+{
+
+std::vector<std::pair<uint32_t, std::wstring>> Strings()
+{
+    std::vector<std::pair<uint32_t, std::wstring>> strings{
+        {IDS_MAJOR_ERROR,
+         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity control of "
+         L"gearbox calibration aborted.\nContact Orvane"},
+        {IDS_NO_DATA, L"NO DATA"},
+        {IDS_REPORT_CAPTION, L"Gearbox configuration errors"},
+        {IDS_SETTING_CAPTION, L"Gearbox setting"},
+        {IDS_FORMAT_UNKNOWN,
+         L"Gearbox configuration format unknown\nYou first have to configure the gearbox\nAction canceled"},
+        {IDS_NOT_RECEIVED,
+         L"Gearbox configuration has not been received from the machine\n\nThe setting can not be done yet"},
+        {IDS_GEAR, L"Gear"},
+        {IDS_REVERSE, L"REVERSE"},
+        {IDS_NEUTRAL, L"NEUTRAL"},
+        {IDS_LAYOUT_UNKNOWN, L"Gearbox configuration not known by the ECU, gear box is to be configured"},
+        {IDS_NO_GEAR, L"No gear in the gearbox configuration, gear box is to be configured"},
+        {IDS_TOO_MANY_GEARS, L"Too many gears in the gearbox configuration, gear box is to be configured"},
+        {IDS_SHIFT_VALUES, L"Error in gear changing configuration values, gear box is to be configured"},
+        {IDS_SWITCH_UNKNOWN,
+         L"Gear shift signal switch configuration not known by the ECU, gear box is to be configured"},
+        {IDS_SWITCH_MISSING,
+         L"Gear shift signal switch does not exist, input measurement is to be configured"},
+        {IDS_NO_SWITCH_TYPE, L"No gear shift signal switch configuration, gear box is to be configured"},
+        {IDS_TWO_SWITCH_TYPES,
+         L"More than one gear shift signal switch configuration, gear box is to be configured"},
+        {IDS_SWITCH_INVALID, L"Invalid gear shift signal switch configuration, gear box is to be configured"},
+        {IDS_INTERVENTION_UNKNOWN,
+         L"Type of requested intervention on gear shifting not known, gear box is to be configured"},
+        {IDS_GEAR_NAMES, L"Error in gear names, gear box is to be configured"},
+        {IDS_GEAR_POSITIONS, L"Error in gear positions measurements, gear box is to be configured"},
+        {IDS_UPSHIFT_TIME_INPUTS, L"Scale input data configuration error on upshift intervent time map, map "
+                                  L"inputs are to be configured"},
+        {IDS_ADVANCE_MOD_INPUTS,
+         L"Scale input data configuration error on ignition advance modification map, map "
+         L"inputs are to be configured"},
+        {IDS_ADVANCE_SLOPE_INPUTS, L"Scale input data configuration error on ignition advance slope map, map "
+                                   L"inputs are to be configured"},
+        {IDS_DOWNSHIFT_TIME_INPUTS,
+         L"Scale input data configuration error on downshift intervent time map, map "
+         L"inputs are to be configured"},
+        {IDS_THROTTLE_MOD_INPUTS,
+         L"Scale input data configuration error on throttle position modification map, "
+         L"map inputs are to be configured"},
+    };
+    AddCommonTexts(strings);
+    return strings;
+}
+
+plat::DialogTemplate SettingTemplate()
+{
+    using plat::ControlKind;
+    return {IDD_SETTING,
+            L"Gearbox management",
+            {
+                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
+                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
+                {IDC_SETTING_GROUP, ControlKind::GroupBox, 0, L"Gearbox management"},
+                {IDC_SHEET_PLACE, ControlKind::Static, 0, L"Property Sheet"},
+            }};
+}
+
+plat::ResourceBundle Bundle()
+{
+    plat::ResourceBundle bundle;
+    bundle.strings = Strings();
+    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    bundle.dialogs.push_back(
+        MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
+                          IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
+    bundle.dialogs.push_back(SettingTemplate());
+    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
+    return bundle;
+}
+
+} // namespace
+
+MODULE_EXPORT const plat::ResourceBundle* PlatResources()
+{
+    static const plat::ResourceBundle bundle = Bundle();
+    return &bundle;
+}
