@@ -70,6 +70,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrLim", .file = "examples/demo.json"},
         {.library = "VyrEmg", .file = "examples/demo.json"},
         {.library = "VyrPmf", .file = "examples/demo.json"},
+        {.library = "VyrGea", .file = "examples/demo.json"},
         {
             .library = "VyrTur",
             .build = BuildVyrTur,

@@ -19,6 +19,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrCmp", "examples/demo.json", "TAB_CNFCMP"},
         {"VyrEmg", "examples/demo.json", "CNF_EMG"},
         {"VyrPmf", "examples/demo.json", "TAB_CNFPMF"},
+        {"VyrGea", "examples/demo.json", "CNF_GEA"},
     };
     return table;
 }
