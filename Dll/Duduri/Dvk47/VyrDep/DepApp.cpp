@@ -1,0 +1,8 @@
+#include "DepApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrDepApp> theApp;
+
+} // namespace
