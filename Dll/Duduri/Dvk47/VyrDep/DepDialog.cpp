@@ -229,10 +229,12 @@ bool CZorCalDepDialog::CheckConditionWithoutData()
 // Whether the user may leave the current channel (another tab, or OK).
 bool CZorCalDepDialog::ChannelAllowed()
 {
-    if (!UpdateData(true) || !ValidateChannel())
+    if (!UpdateData(true))
         return false;
-    const bool allowed = (changes_[current_] & CHOICES_CHANGED) ? EditPilotMap() != PILOT_INVALID
-                                                                : CheckConditionWithoutData();
+    // A new choice needs its pilot map edited before the map can allow a recording mode.
+    const bool allowed = (changes_[current_] & CHOICES_CHANGED)
+                             ? EditPilotMap() != PILOT_INVALID && ValidateChannel()
+                             : ValidateChannel() && CheckConditionWithoutData();
     if (allowed)
         AskResetRecording();
     return allowed;
