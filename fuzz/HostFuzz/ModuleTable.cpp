@@ -20,6 +20,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrEmg", "examples/demo.json", "CNF_EMG"},
         {"VyrPmf", "examples/demo.json", "TAB_CNFPMF"},
         {"VyrGea", "examples/demo.json", "CNF_GEA"},
+        {"VyrDep", "examples/demo.json", "CNF_DEP"},
     };
     return table;
 }
