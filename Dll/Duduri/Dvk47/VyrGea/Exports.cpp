@@ -63,9 +63,9 @@ MODULE_EXPORT void HOST_CALL NIVSETGEA(uint32_t index, const char* name)
     ActionExport(index, name, &CGeaInstance::OnGearPositionValue);
 }
 
-MODULE_EXPORT void HOST_CALL TIMSETGEA(uint32_t, const char*)
+MODULE_EXPORT void HOST_CALL TIMSETGEA(uint32_t index, const char* name)
 {
-    NoActionExport();
+    ActionExport(index, name, &CGeaInstance::OnTimerTick);
 }
 
 MODULE_EXPORT void HOST_CALL CONSETGEA(uint32_t, const char*)
@@ -73,9 +73,9 @@ MODULE_EXPORT void HOST_CALL CONSETGEA(uint32_t, const char*)
     NoActionExport();
 }
 
-MODULE_EXPORT void HOST_CALL DECSETGEA(uint32_t, const char*)
+MODULE_EXPORT void HOST_CALL DECSETGEA(uint32_t index, const char* name)
 {
-    NoActionExport();
+    ActionExport(index, name, &CGeaInstance::OnDisconnect);
 }
 
 MODULE_EXPORT void HOST_CALL DEBECHGEA(uint32_t index, const char* name)

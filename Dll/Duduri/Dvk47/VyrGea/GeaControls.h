@@ -1,7 +1,7 @@
 #pragma once
 
-// The gearbox module's dialogs: the error report (1009), the map scale inputs (1010) and the
-// setting dialog (1015).
+// The gearbox module's dialogs: the error report (1009), the map scale inputs (1010), the setting
+// dialog (1015) with its gears pages (1008 full, 1017 restricted), and the gear recording (1016).
 enum GeaControl : int
 {
     IDD_REPORT = 1009,
@@ -18,4 +18,52 @@ enum GeaControl : int
     IDD_SETTING = 1015,
     IDC_SETTING_GROUP = 1071,
     IDC_SHEET_PLACE = 1073,
+
+    IDD_GEARS = 1008,
+    IDC_GEAR_TABS = 1050,
+    IDC_GEAR_COUNT = 1051,
+    IDC_GEAR_NAME = 1052,
+    IDC_GEAR_MIN_VALUE = 1053,
+    IDC_GEAR_MAX_VALUE = 1054,
+    IDC_GEAR_MIN_LABEL = 1057,
+    IDC_GEAR_MAX_LABEL = 1059,
+    IDC_GEAR_NAME_LABEL = 1061,
+    IDC_GEAR_COUNT_LABEL = 1074,
+    IDC_GEAR_RECORD = 1075,
+    IDC_GEAR_RECORD_NOTE = 1076,
+    IDC_GEAR_HELP = 1095,
+    IDC_GEAR_MIN_SPIN = 1106,
+    IDC_GEAR_MIN_TRACK = 1108,
+    IDC_GEAR_MIN_GROUP = 1109,
+    IDC_GEAR_MAX_GROUP = 1110,
+    IDC_GEAR_MAX_TRACK = 1111,
+    IDC_GEAR_MAX_SPIN = 1112,
+
+    IDD_RECORD = 1016,
+    IDC_RECORD_GROUP = 1097,
+    IDC_RECORD_GEAR = 1098,
+    IDC_RECORD_GEAR_LABEL = 1099,
+    IDC_RECORD_NEXT = 1100,
+    IDC_RECORD_NEXT_NOTE = 1101,
+    IDC_RECORD_PROGRESS = 1102,
+    IDC_RECORD_HELP_GROUP = 1103,
+    IDC_RECORD_HELP = 1104,
+    IDC_RECORD_STATUS = 1105,
+    IDC_RECORD_VALUE_LABEL = 1107,
+
+    IDD_CLI_GEARS = 1017,
+    IDC_CLI_GEAR_TABS = 1115,
+    IDC_CLI_GEAR_MIN_GROUP = 1116,
+    IDC_CLI_GEAR_MIN_VALUE = 1117,
+    IDC_CLI_GEAR_MIN_TRACK = 1118,
+    IDC_CLI_GEAR_MIN_SPIN = 1119,
+    IDC_CLI_GEAR_MIN_LABEL = 1120,
+    IDC_CLI_GEAR_MAX_GROUP = 1121,
+    IDC_CLI_GEAR_MAX_VALUE = 1122,
+    IDC_CLI_GEAR_MAX_LABEL = 1123,
+    IDC_CLI_GEAR_MAX_SPIN = 1124,
+    IDC_CLI_GEAR_MAX_TRACK = 1125,
+    IDC_CLI_GEAR_RECORD = 1126,
+    IDC_CLI_GEAR_RECORD_NOTE = 1127,
+    IDC_CLI_GEAR_HELP = 1128,
 };

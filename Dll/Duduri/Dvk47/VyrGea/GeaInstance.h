@@ -45,8 +45,11 @@ public:
     // checked.
     void OnInputsChanged(const std::string& name) { ObjectChanged(name, WATCH_INPUTS); }
     void OnCommandsChanged(const std::string& name) { ObjectChanged(name, WATCH_COMMANDS); }
-    // NIV: the live gear position, for the gear recording of the running setting action.
+    // NIV, TIM, DEC: the live gear position, the host's clock tick and the disconnection, for the
+    // gear recording of the running setting action.
     void OnGearPositionValue(const std::string& name);
+    void OnTimerTick(const std::string& name);
+    void OnDisconnect(const std::string& name);
 
     // The range of a calculated input's variable, or 0 to 5000; nullopt when the variable's range
     // cannot be had (reported).

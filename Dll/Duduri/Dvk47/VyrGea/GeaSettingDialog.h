@@ -1,29 +1,53 @@
 #pragma once
 
+#include "GeaGearsPage.h"
+#include "GeaRecordDialog.h"
+
 #include "plat/Dialog.h"
+#include "plat/PropertySheet.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CGeaInstance;
 
-// The gearbox setting dialog (template 1015): it edits a copy of the gearbox table and on OK
-// hands it to the frame's WriteEditedTable, which writes it when it changed.
+// The gearbox setting dialog (template 1015), one design for both rights: a property sheet placed
+// on the placeholder 1073 whose pages edit one copy of the gearbox table, repaired before they
+// open. The full sheet's user may change the gears' count and names, the restricted one only their
+// windows. OK visits every page (a page may refuse to be left), trims the interventions the switch
+// and the commands rule out and hands the copy to the frame's WriteEditedTable.
 class CGeaSettingDialog : public plat::Dialog
 {
 public:
     CGeaSettingDialog(plat::Window* parent, CGeaInstance& instance, std::wstring caption,
                       const std::vector<uint16_t>& table);
+    ~CGeaSettingDialog() override;
 
-    const std::vector<uint16_t>& Table() const { return table_; }
+    CGeaInstance& Instance() { return instance_; }
+    std::vector<uint16_t>& EditedTable() { return table_; }
+    bool SheetReady() const { return sheetReady_; }
+
+    // The gear recording, from the gears page: true when it ended with OK (every window written).
+    bool RunRecording();
+    // The timer tick and the disconnection of the running action, for the open recording.
+    void StepRecording();
+    void AbortRecording();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnDestroy() override;
 
 private:
+    bool PlaceSheet();
+
     CGeaInstance& instance_;
     std::wstring caption_;
     std::vector<uint16_t> table_;
+    plat::PropertySheet sheet_;
+    std::unique_ptr<CGeaGearsPage> gears_;
+    bool sheetReady_ = false;
+    CGeaRecordDialog* recordDialog_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "Framework/Strategy/TableMapResources.h"
 
 #include "plat/Constants.h"
+#include "plat/Notifications.h"
 
 namespace
 {
@@ -27,6 +28,17 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
         {IDS_GEAR, L"Gear"},
         {IDS_REVERSE, L"REVERSE"},
         {IDS_NEUTRAL, L"NEUTRAL"},
+        {IDS_GEAR_WINDOW_REVERSED, L"Minimum gear position value higher than the maximum one"},
+        {IDS_RECORD_CAPTION, L"Gears potentiometer values recording"},
+        {IDS_WAITING_TO_RECORD, L"Waiting to record"},
+        {IDS_ABOVE_FIVE_VOLTS,
+         L"Gearbox potentiometer value reading error\nThe value is higher than 5 volts\nAction canceled"},
+        {IDS_GEARS_HELP, L"Choose a gear by its tab, then set the low and high limits of its position "
+                         L"measurement window, or record every gear on the running machine."},
+        {IDS_RECORD_HELP, L"Engage the gear named above, then press 'Record and Next': its position is "
+                          L"measured for 5 seconds. Do the same for every gear in turn."},
+        {IDS_CLI_GEARS_HELP, L"Choose a gear by its tab, then set the low and high limits of its position "
+                             L"measurement window, or record every gear on the running machine."},
         {IDS_LAYOUT_UNKNOWN, L"Gearbox configuration not known by the ECU, gear box is to be configured"},
         {IDS_NO_GEAR, L"No gear in the gearbox configuration, gear box is to be configured"},
         {IDS_TOO_MANY_GEARS, L"Too many gears in the gearbox configuration, gear box is to be configured"},
@@ -74,6 +86,83 @@ plat::DialogTemplate SettingTemplate()
             }};
 }
 
+plat::DialogTemplate GearsTemplate()
+{
+    using plat::ControlKind;
+    return {
+        IDD_GEARS,
+        L"Gears",
+        {
+            {IDC_GEAR_COUNT, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
+            {IDC_GEAR_COUNT_LABEL, ControlKind::Static, 0,
+             L"Total number of gears including reverse and neutral"},
+            {IDC_GEAR_TABS, ControlKind::Tab, 0, L""},
+            {IDC_GEAR_NAME, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
+            {IDC_GEAR_NAME_LABEL, ControlKind::Static, 0, L"Gear name"},
+            {IDC_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
+            {IDC_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
+            {IDC_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
+            {IDC_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
+            {IDC_GEAR_MIN_LABEL, ControlKind::Static, 0, L"Minimum position measurement value for this gear"},
+            {IDC_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
+            {IDC_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
+            {IDC_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
+            {IDC_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
+            {IDC_GEAR_MAX_LABEL, ControlKind::Static, 0, L"Maximum position measurement value for this gear"},
+            {IDC_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
+            {IDC_GEAR_RECORD_NOTE, ControlKind::Static, 0,
+             L"Measures the input position values for all gears and calculates their mini maxi values"},
+            {IDC_GEAR_HELP, ControlKind::Static, 0, L"Help"},
+        }};
+}
+
+plat::DialogTemplate RestrictedGearsTemplate()
+{
+    using plat::ControlKind;
+    return {IDD_CLI_GEARS,
+            L"Gears",
+            {
+                {IDC_CLI_GEAR_TABS, ControlKind::Tab, 0, L""},
+                {IDC_CLI_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
+                {IDC_CLI_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
+                {IDC_CLI_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
+                {IDC_CLI_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
+                {IDC_CLI_GEAR_MIN_LABEL, ControlKind::Static, 0,
+                 L"Minimum position measurement value for this gear"},
+                {IDC_CLI_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
+                {IDC_CLI_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
+                {IDC_CLI_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
+                {IDC_CLI_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
+                {IDC_CLI_GEAR_MAX_LABEL, ControlKind::Static, 0,
+                 L"Maximum position measurement value for this gear"},
+                {IDC_CLI_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
+                {IDC_CLI_GEAR_RECORD_NOTE, ControlKind::Static, 0,
+                 L"Measures the input position values for all gears and calculates their mini maxi values"},
+                {IDC_CLI_GEAR_HELP, ControlKind::Static, 0, L"Help"},
+            }};
+}
+
+plat::DialogTemplate RecordTemplate()
+{
+    using plat::ControlKind;
+    return {IDD_RECORD,
+            L"Gears recording",
+            {
+                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
+                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
+                {IDC_RECORD_GROUP, ControlKind::GroupBox, 0, L"Gear to record"},
+                {IDC_RECORD_GEAR, ControlKind::Static, 0, L"Gear name"},
+                {IDC_RECORD_GEAR_LABEL, ControlKind::Static, 0, L"Name of the gear to be recorded"},
+                {IDC_RECORD_NEXT, ControlKind::PushButton, 0, L"Record and Next"},
+                {IDC_RECORD_NEXT_NOTE, ControlKind::Static, 0, L"Record this gear and go to the next one"},
+                {IDC_RECORD_PROGRESS, ControlKind::Progress, 0, L""},
+                {IDC_RECORD_HELP_GROUP, ControlKind::GroupBox, 0, L"How to use"},
+                {IDC_RECORD_HELP, ControlKind::Static, 0, L"Help"},
+                {IDC_RECORD_STATUS, ControlKind::Static, 0, L"Waiting to record"},
+                {IDC_RECORD_VALUE_LABEL, ControlKind::Static, 0, L"Gearbox pot value"},
+            }};
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
@@ -83,6 +172,9 @@ plat::ResourceBundle Bundle()
         MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
                           IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
     bundle.dialogs.push_back(SettingTemplate());
+    bundle.dialogs.push_back(GearsTemplate());
+    bundle.dialogs.push_back(RestrictedGearsTemplate());
+    bundle.dialogs.push_back(RecordTemplate());
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }
