@@ -1,0 +1,276 @@
+// The setting dialog through DEBSETGEA with a scripted user: the repair of the copy, the gears
+// page and the gear recording stepped by the host's clock, as the written table shows them.
+
+#include "GeaFixture.h"
+
+#include <plat/TabControl.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace geatest
+{
+namespace
+{
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A gearbox table body with these gears after the header of GearBody.
+std::vector<uint16_t> WithGears(const std::vector<uint16_t>& gears)
+{
+    std::vector<uint16_t> body = GearBody();
+    body.resize(32);
+    body.insert(body.end(), gears.begin(), gears.end());
+    return body;
+}
+
+std::vector<uint16_t> Gears(const std::vector<uint16_t>& table)
+{
+    return std::vector<uint16_t>(table.begin() + 33, table.end());
+}
+
+class GeaSetting : public GeaTest
+{
+protected:
+    void SetUp() override
+    {
+        GeaTest::SetUp();
+        gea->cancelAfterEndAction = false;
+    }
+
+    // Opens the setting dialog, lets `step` act on its gears page, then presses OK.
+    void Edit(std::function<void(plat::DialogDriver&)> step = {}, uint32_t pageTemplate = IDD_GEARS)
+    {
+        Answer(
+            [step, pageTemplate](plat::DialogDriver&)
+            {
+                plat::DialogDriver page = plat::DialogDriver::ForTemplate(pageTemplate);
+                if (step)
+                    step(page);
+            });
+        gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    }
+
+    // One gear recorded at `value` millivolts: the value arrives, "Record and Next", 5 seconds of ticks.
+    void RecordGear(plat::DialogDriver& record, int32_t value)
+    {
+        host.ChangeObject(9, "VAL_GEARPOS", value);
+        record.Click(IDC_RECORD_NEXT);
+        for (int tick = 0; tick < 5 && record.Alive() && record.Open(); ++tick)
+            host.Tick(9, 1000);
+    }
+
+    // The gears page's record button opens the recording, which `steps` drives; then OK.
+    void Record(std::function<void(plat::DialogDriver&)> steps)
+    {
+        host.calibset.Doc(9).connection = 1;
+        host.user.QueueDialog(
+            [](plat::DialogDriver& setting)
+            {
+                plat::DialogDriver page = plat::DialogDriver::ForTemplate(IDD_GEARS);
+                page.Click(IDC_GEAR_RECORD);
+                setting.Click(plat::IDOK);
+            });
+        host.user.QueueDialog(steps);
+    }
+};
+
+TEST_F(GeaSetting, TheCopyIsRepairedBeforeThePagesOpen)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<uint16_t> table;
+        uint16_t gearChannel;
+        std::vector<uint16_t> gears;
+    };
+    std::vector<uint16_t> sevenGears;
+    for (uint16_t k = 0; k < 7; ++k)
+        sevenGears.insert(sevenGears.end(),
+                          {static_cast<uint16_t>(100 * k), static_cast<uint16_t>(100 * k + 50),
+                           static_cast<uint16_t>(0x8000 + k)});
+    std::vector<uint16_t> sixGears(sevenGears.begin(), sevenGears.end() - 3);
+    const std::vector<Case> cases{
+        {"unknown layout", Sized16({1, 2, 3}), kAnalogChannel, {0, 0, 0x8000}},
+        {"more gears than the ECU's", Sized16(WithGears(sevenGears)), kAnalogChannel, sixGears},
+        {"name below REVERSE",
+         Sized16(WithGears({0, 500, 0x7000, 600, 1400, 0x8001})),
+         kAnalogChannel,
+         {0, 500, 0x8000, 600, 1400, 0x8001}},
+        {"reversed window", Sized16(WithGears({4000, 3000, 0x8000})), kAnalogChannel, {3000, 3000, 0x8000}},
+        {"short copy of an unreceived configuration", Sized16({8, 16, 18}), 0xFFFF, {0, 0, 0x8000}},
+    };
+    for (const Case& c : cases)
+    {
+        host.calibset.At(kTable).value = c.table;
+        SetInputs(c.gearChannel, kAnalogChannel);
+        Open();
+        Edit();
+        const std::vector<uint16_t> written = Table();
+        EXPECT_EQ(Gears(written), c.gears) << c.what;
+        EXPECT_EQ(written[0], 2 * written.size()) << c.what;
+        EXPECT_EQ(Writes(), 1u) << c.what;
+        gea->Call("RSTSETGEA", 9, "ACT_GEA");
+        gea->Close(9, "CNF_GEA");
+        Forget();
+    }
+}
+
+TEST_F(GeaSetting, TheDefaultTableTakesTheSwitchItsInputSuits)
+{
+    host.calibset.At(kTable).value = Sized16({1, 2, 3});
+    Open();
+    Edit();
+    std::vector<uint16_t> expected{72, 8,     16,    18,    20,   22,     24, 26, 28,
+                                   30, 10000, 60000, 60000, 1000, 0x0002, 0,  0};
+    for (int pair = 0; pair < 8; ++pair)
+        expected.insert(expected.end(), {0, 0xFFFF});
+    expected.insert(expected.end(), {0, 0, 0x8000});
+    EXPECT_EQ(Table(), expected);
+}
+
+TEST_F(GeaSetting, OkWithoutChangeWritesNothing)
+{
+    Open();
+    Edit();
+    EXPECT_EQ(Writes(), 0u);
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_GEA"));
+}
+
+TEST_F(GeaSetting, OkTrimsTheInterventionsTheSwitchAndCommandsRuleOut)
+{
+    host.calibset.At("TAB_CNFCMD").value = Sized16({0x3001, 0x10, 0});
+    SetTable(WithGears({0, 500, 0x8000}));
+    std::vector<uint16_t> body = WithGears({0, 500, 0x8000});
+    body[13] = 0x3C02;
+    SetTable(body);
+    Open();
+    Edit();
+    EXPECT_EQ(Table()[14], 0x2C02);
+}
+
+TEST_F(GeaSetting, TheGearCountShrinksToTheShownGearAndGrowsWithTheFullRange)
+{
+    std::vector<uint16_t> sixGears;
+    for (uint16_t k = 0; k < 6; ++k)
+        sixGears.insert(sixGears.end(), {static_cast<uint16_t>(500 * k), static_cast<uint16_t>(500 * k + 100),
+                                         static_cast<uint16_t>(0x8000 + k)});
+    SetTable(WithGears(sixGears));
+    Open();
+    int shownTab = -1;
+    std::wstring lastTab;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            page.SelectTab(IDC_GEAR_TABS, 5);
+            page.PickComboText(IDC_GEAR_COUNT, L"04");
+            shownTab = page.Control<plat::TabControl>(IDC_GEAR_TABS)->GetCurSel();
+            page.PickComboText(IDC_GEAR_COUNT, L"05");
+            lastTab = page.Control<plat::TabControl>(IDC_GEAR_TABS)->GetItemText(4);
+        });
+    EXPECT_EQ(shownTab, 3);
+    EXPECT_EQ(lastTab, L"Gear 4");
+    std::vector<uint16_t> expected(sixGears.begin(), sixGears.begin() + 12);
+    expected.insert(expected.end(), {0, 5000, 0x8004});
+    EXPECT_EQ(Gears(Table()), expected);
+}
+
+TEST_F(GeaSetting, AReversedWindowKeepsItsGear)
+{
+    Open();
+    int shownTab = -1;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            page.MoveTrackbar(IDC_GEAR_MIN_TRACK, 600);
+            page.SelectTab(IDC_GEAR_TABS, 1);
+            shownTab = page.Control<plat::TabControl>(IDC_GEAR_TABS)->GetCurSel();
+            page.MoveTrackbar(IDC_GEAR_MIN_TRACK, 100);
+        });
+    EXPECT_EQ(shownTab, 0);
+    EXPECT_THAT(Boxes(), ElementsAre("Minimum gear position value higher than the maximum one"));
+    EXPECT_EQ(Gears(Table())[0], 100);
+}
+
+TEST_F(GeaSetting, RecordedGearsGetWindowsReachingTowardsTheirNeighbours)
+{
+    SetTable(WithGears({0, 0, 0x8001, 0, 0, 0x8002, 0, 0, 0x8003}));
+    Open();
+    Record(
+        [&](plat::DialogDriver& record)
+        {
+            host.Tick(9, 1000);
+            RecordGear(record, 1000);
+            RecordGear(record, 2000);
+            RecordGear(record, 3000);
+        });
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_EQ(Gears(Table()),
+              (std::vector<uint16_t>{600, 1400, 0x8001, 1600, 2400, 0x8002, 2600, 3400, 0x8003}));
+}
+
+TEST_F(GeaSetting, ASingleGearReachesTowardsTheRangesEnds)
+{
+    SetTable(WithGears({0, 0, 0x8000}));
+    Open();
+    Record([&](plat::DialogDriver& record) { RecordGear(record, 2500); });
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_EQ(Gears(Table()), (std::vector<uint16_t>{1500, 3500, 0x8000}));
+}
+
+TEST_F(GeaSetting, AValueAboveFiveVoltsEndsTheRecordingAndChangesNoWindow)
+{
+    Open();
+    Record([&](plat::DialogDriver& record) { RecordGear(record, 6000); });
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_THAT(Boxes(), ElementsAre("Gearbox potentiometer value reading error\nThe value is higher than 5 "
+                                     "volts\nAction canceled"));
+    EXPECT_EQ(Writes(), 0u);
+}
+
+TEST_F(GeaSetting, ADisconnectionClosesTheRecordingAndLeavesTheSetting)
+{
+    Open();
+    bool settingOpen = false;
+    Record(
+        [&](plat::DialogDriver& record)
+        {
+            RecordGear(record, 1000);
+            host.SetConnection(9, -1);
+            settingOpen = plat::FindOpenDialog(IDD_SETTING) != nullptr;
+        });
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_THAT(Boxes(), ElementsAre("Machine connection switch off\nAction aborted"));
+    EXPECT_TRUE(settingOpen);
+    EXPECT_EQ(Writes(), 0u);
+}
+
+TEST_F(GeaSetting, AnOfflineInstanceRefusesToRecord)
+{
+    gea->Open(3, "CNF_GEA");
+    Forget();
+    Answer([](plat::DialogDriver&) { plat::DialogDriver::ForTemplate(IDD_GEARS).Click(IDC_GEAR_RECORD); });
+    gea->Call("DEBSETGEA", 3, "ACT_GEA");
+    EXPECT_THAT(Boxes(), ElementsAre("Machine connection switch off\nAction aborted"));
+}
+
+TEST_F(GeaSetting, WithoutTheFullSheetOnlyTheWindowsAreEdited)
+{
+    host.calibset.Doc(9).accessLevel = 6;
+    Open();
+    bool restricted = false;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            restricted = page.Alive() && page.Control<plat::TabControl>(IDC_CLI_GEAR_TABS) != nullptr &&
+                         plat::FindOpenDialog(IDD_GEARS) == nullptr;
+            page.MoveTrackbar(IDC_CLI_GEAR_MAX_TRACK, 700);
+        },
+        IDD_CLI_GEARS);
+    EXPECT_TRUE(restricted);
+    EXPECT_EQ(Gears(Table())[1], 700);
+}
+
+} // namespace
+} // namespace geatest
