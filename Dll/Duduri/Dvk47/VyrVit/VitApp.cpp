@@ -1,0 +1,8 @@
+#include "VitApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrVitApp> theApp;
+
+} // namespace
