@@ -8,6 +8,7 @@
 
 #include "host/Testing.h"
 
+#include <plat/ComboBox.h>
 #include <plat/Constants.h>
 #include <plat/Dialog.h>
 #include <plat/DialogDriver.h>
