@@ -83,6 +83,11 @@ const std::vector<ModuleEntry>& ModuleTable()
             .file = "examples/demo.json",
         },
         {
+            .library = "VyrVit",
+            .displays = {Plain("TIMVITERR", 12345), Plain("TIMMODERR", 0), Plain("TIMVITOUT", 0x84D2, 1)},
+            .file = "examples/demo.json",
+        },
+        {
             .library = "VyrDep",
             .displays = {Plain("ENREGDEP", 5), Plain("ENREGDEP", 0x7FFF, 1)},
             .file = "examples/demo.json",

@@ -21,6 +21,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrPmf", "examples/demo.json", "TAB_CNFPMF"},
         {"VyrGea", "examples/demo.json", "CNF_GEA"},
         {"VyrDep", "examples/demo.json", "CNF_DEP"},
+        {"VyrVit", "examples/demo.json", "TAB_CNFVIT"},
     };
     return table;
 }
