@@ -5,10 +5,14 @@
 
 #include "host/Host.h"
 
+#include <plat/Dialog.h>
+#include <plat/DialogDriver.h>
+#include <plat/ListView.h>
 #include <plat/Text.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,29 @@ protected:
         for (const auto& request : host.log.Of(ACT_END_ACTION))
             names.push_back(request.name);
         return names;
+    }
+
+    // The next modal dialog: step acts on it, then the user presses button.
+    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
+    {
+        host.user.QueueDialog(
+            [button, step](plat::DialogDriver& driver)
+            {
+                if (step)
+                    step(*driver.Get(), driver);
+                driver.Click(button);
+            });
+    }
+
+    // The rows of the open error report of that template, as the user reads them.
+    static std::vector<std::string> ReportRows(uint32_t templateId, int listId)
+    {
+        plat::Dialog* report = plat::FindOpenDialog(templateId);
+        auto* list = report ? report->Find<plat::ListView>(listId) : nullptr;
+        std::vector<std::string> rows;
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
+        return rows;
     }
 
     Host host;

@@ -163,7 +163,7 @@ void CCmpInstance::CheckCommand(size_t command)
         SetErrorMark(*this, name, 1, true);
     BindScales(command);
     WriteStateText(command);
-    PublishCommandFaults(command, lines);
+    PublishFaults(command, lines);
     SumUpResults();
 }
 
@@ -213,17 +213,6 @@ void CCmpInstance::WriteStateText(size_t command)
         text = table[VERTICAL_PAIR] != 0 || table[HORIZONTAL_PAIR] != 0 ? IDS_STATE_ACTIVATED
                                                                         : IDS_STATE_NOT_ACTIVATED;
     WriteValueText(*this, stateNames[command], LoadTextA(text) + "\n");
-}
-
-void CCmpInstance::PublishCommandFaults(size_t command, const std::vector<std::wstring>& lines)
-{
-    auto* slotted = dynamic_cast<CZorReport*>(report.get());
-    if (!slotted)
-        return;
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += (text.empty() ? L"" : L"\n") + line;
-    slotted->SetText(static_cast<int>(command), text);
 }
 
 void CCmpInstance::SumUpResults()

@@ -54,7 +54,6 @@ private:
     std::vector<std::wstring> CommandFaults(size_t command);
     void BindScales(size_t command);
     void WriteStateText(size_t command);
-    void PublishCommandFaults(size_t command, const std::vector<std::wstring>& lines);
     // The configuration's result for the save: an error in any command is an error.
     void SumUpResults();
 

@@ -7,7 +7,6 @@
 #include "Framework/Host/MapRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
-#include "Framework/Reports/Report.h"
 #include "Framework/Tables/TableChecks.h"
 #include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
@@ -64,7 +63,7 @@ void CVitInstance::CheckChannel(size_t channel)
     ApplyChannelUse(channel);
     if (connectPending)
         SendUsedChannelVariables();
-    PublishChannelFaults(channel, lines);
+    PublishFaults(channel, lines);
     SumUpStates();
 }
 
@@ -132,17 +131,6 @@ void CVitInstance::ApplyAllChannelUse()
 {
     for (size_t channel = 0; channel < channels.size(); ++channel)
         ApplyChannelUse(channel);
-}
-
-void CVitInstance::PublishChannelFaults(size_t channel, const std::vector<std::wstring>& lines)
-{
-    auto* slotted = dynamic_cast<CZorReport*>(report.get());
-    if (!slotted)
-        return;
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += (text.empty() ? L"" : L"\n") + line;
-    slotted->SetText(static_cast<int>(channel), text);
 }
 
 void CVitInstance::SumUpStates()

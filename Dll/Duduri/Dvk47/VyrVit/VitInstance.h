@@ -81,7 +81,6 @@ private:
     void CheckScaleInputs(VitChannel& channel, std::vector<std::wstring>& lines);
     void ApplyChannelUse(size_t channel);
     void ApplyAllChannelUse();
-    void PublishChannelFaults(size_t channel, const std::vector<std::wstring>& lines);
     // The configuration's verdict: no channel in error or of unknown format.
     void SumUpStates();
 

@@ -5,6 +5,7 @@
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Reports/Report.h"
 #include "Framework/Reports/ReportOps.h"
 #include "Framework/Reports/TextReport.h"
 #include "Framework/Text/TextLoad.h"
@@ -80,12 +81,28 @@ std::wstring CStrategyInstance::MapCaption(size_t map)
     return TitleOf(mapNames[map]) + L" " + GetMachineName(*this);
 }
 
-void CStrategyInstance::PublishFaults(const std::vector<std::wstring>& lines)
+namespace
+{
+
+std::wstring JoinLines(const std::vector<std::wstring>& lines)
 {
     std::wstring text;
     for (const std::wstring& line : lines)
         text += (text.empty() ? L"" : L"\n") + line;
-    SetReportGeneralText(text);
+    return text;
+}
+
+} // namespace
+
+void CStrategyInstance::PublishFaults(const std::vector<std::wstring>& lines)
+{
+    SetReportGeneralText(JoinLines(lines));
+}
+
+void CStrategyInstance::PublishFaults(size_t slot, const std::vector<std::wstring>& lines)
+{
+    if (auto* slotted = dynamic_cast<CZorReport*>(report.get()))
+        slotted->SetText(static_cast<int>(slot), JoinLines(lines));
 }
 
 std::wstring CStrategyInstance::TitleOf(const std::string& name)

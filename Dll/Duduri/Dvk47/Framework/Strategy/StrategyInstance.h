@@ -96,6 +96,8 @@ protected:
 
     // The end of every check: the fault lines, joined by line breaks, become the report's text.
     void PublishFaults(const std::vector<std::wstring>& lines);
+    // The same for the slot of one checked item, in a module whose report has a slot per item.
+    void PublishFaults(size_t slot, const std::vector<std::wstring>& lines);
     // The descriptive text of an object; empty, the failure reported, when it cannot be read.
     std::wstring TitleOf(const std::string& name);
 

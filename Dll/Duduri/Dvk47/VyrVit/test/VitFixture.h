@@ -10,9 +10,6 @@
 
 #include <plat/ComboBox.h>
 #include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
 #include <plat/Text.h>
 
 #include <array>
@@ -146,27 +143,7 @@ protected:
         host.user.dialogs.clear();
     }
 
-    // The next dialog: `step` acts on it, then the user presses button.
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
-    }
+    static std::vector<std::string> ReportRows() { return HostTest::ReportRows(IDD_REPORT, IDC_REPORT_LIST); }
 
     std::vector<uint16_t> Table(int channel)
     {
