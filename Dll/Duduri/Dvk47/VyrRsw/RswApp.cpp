@@ -1,0 +1,8 @@
+#include "RswApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrRswApp> theApp;
+
+} // namespace
