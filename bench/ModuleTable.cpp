@@ -68,6 +68,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrBng", .file = "examples/demo.json"},
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
+        {.library = "VyrRsw", .file = "examples/demo.json"},
         {.library = "VyrEmg", .file = "examples/demo.json"},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},

@@ -22,6 +22,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrGea", "examples/demo.json", "CNF_GEA"},
         {"VyrDep", "examples/demo.json", "CNF_DEP"},
         {"VyrVit", "examples/demo.json", "TAB_CNFVIT"},
+        {"VyrRsw", "examples/demo.json", "TAB_CNFRSW"},
     };
     return table;
 }
