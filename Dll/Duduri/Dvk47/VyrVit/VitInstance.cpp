@@ -76,11 +76,14 @@ CVitInstance::CVitInstance(int32_t index, CModuleApp& app) : CStrategyInstance(i
                                                      {WATCH_TVD, OBJ_TVD},
                                                      {WATCH_TMD, OBJ_TMD},
                                                      {WATCH_TVF, OBJ_TVF}};
-    for (const auto& [family, mirror] : mirrors)
-        Watch({family,
+    for (const auto& row : mirrors)
+    {
+        const ChannelObject mirror = row.second;
+        Watch({row.first,
                [this, mirror](const std::string& name) { return ChannelOf(mirror, name).has_value(); },
                [this, mirror](const std::string& name) { return MirrorChanged(mirror, name); }, 0, false,
                false});
+    }
 }
 
 bool CVitInstance::ReloadHostValues()
