@@ -5,6 +5,12 @@ enum EmgDialog : unsigned
 {
     IDD_REPORT = 1013,
     IDD_MAP_SCALES = 1015,
+    IDD_EDITOR = 1008,
+    IDD_ENGINE_PAGE = 1010,
+    IDD_IGNITION_PAGE = 1011,
+    IDD_INJECTION_PAGE = 1012,
+    IDD_PHASES_PAGE = 1016,
+    IDD_BANKS_PAGE = 1017,
 };
 
 enum EmgControl : int
@@ -16,4 +22,74 @@ enum EmgControl : int
     IDC_MAP_VERTICAL = 1178,
     IDC_MAP_HORIZONTAL_LABEL = 1179,
     IDC_MAP_HORIZONTAL = 1180,
+
+    // The editor.
+    IDC_NOTE_GROUP = 1060,
+    IDC_NOTE = 1061,
+    IDC_TABS = 1064,
+    IDC_PAGE_AREA = 1095,
+
+    // Engine page.
+    IDC_FLYWHEEL_GROUP = 1050,
+    IDC_REGULAR_TEETH = 1051,
+    IDC_ONE_MISSING = 1052,
+    IDC_TWO_MISSING = 1053,
+    IDC_ONE_EXTRA = 1054,
+    IDC_OCCURRENCES_LABEL = 1056,
+    IDC_OCCURRENCES = 1057,
+    IDC_TEETH_LABEL = 1058,
+    IDC_TEETH = 1059,
+    IDC_CYLINDERS_LABEL = 1063,
+    IDC_CYLINDERS = 1163,
+    IDC_SYNC_GROUP = 1186,
+    IDC_ENGINE_GROUP = 1188,
+    IDC_SYNC_LABEL = 1189,
+    IDC_SYNC_RPM = 1190,
+
+    // Banks page: per cylinder i (0..11) an angle edit and the two bank radios.
+    IDC_REGULAR_ANGLES = 1055,
+    IDC_SPECIFIC_ANGLES = 1062,
+    IDC_ANGLES_GROUP = 1187,
+    IDC_FIRST_BANK1 = 1127,
+    IDC_FIRST_BANK2 = 1139,
+
+    // Phases page: main, then auxiliary 1 to 3.
+    IDC_MAIN_TYPE = 1066,
+    IDC_MAIN_MARKS = 1067,
+    IDC_FIRST_AUX_MARKS = 1068,
+    IDC_MAIN_TOOTH = 1071,
+    IDC_FIRST_AUX_TOOTH = 1072,
+    IDC_MAIN_CAMSHAFT = 1079,
+    IDC_FIRST_AUX_CAMSHAFT = 1080,
+    IDC_MAIN_GROUP = 1087,
+    IDC_FIRST_AUX_GROUP = 1088,
+
+    // Ignition page.
+    IDC_IGNITION_GROUP = 1106,
+    IDC_DISTRIBUTED = 1107,
+    IDC_TWIN_SPARK = 1108,
+    IDC_STATIC = 1109,
+    IDC_DELAY_GROUP = 1112,
+    IDC_DELAY_LABEL = 1113,
+    IDC_DELAY = 1114,
+
+    // Injection page.
+    IDC_TYPE_GROUP = 1096,
+    IDC_SEMI_SEQUENTIAL = 1097,
+    IDC_SEQUENTIAL = 1098,
+    IDC_DIRECT = 1099,
+    IDC_RAILS_GROUP = 1100,
+    IDC_ONE_RAIL = 1101,
+    IDC_RAIL_TO_RAIL2 = 1102,
+    IDC_RAIL_TO_BOTH = 1103,
+    IDC_OUTPUT_GROUP = 1104,
+    IDC_PEAK_HOLD = 1105,
+    IDC_PEAK_HOLD_LABEL = 1115,
+    IDC_PEAK_HOLD_TUNING = 1116,
 };
+
+// The angle edit of cylinder i (0..11).
+constexpr int AngleEditId(int i)
+{
+    return i < 6 ? 1152 + 2 * i : 1165 + 2 * (i - 6);
+}

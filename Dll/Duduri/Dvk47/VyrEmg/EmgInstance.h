@@ -107,6 +107,11 @@ public:
     bool WriteBackTables(const std::array<vyremg::Words, TABLE_COUNT>& edited);
     bool WriteEngineScales(const vyremg::Words& engine);
 
+    // Whether an identifier names an object of the Calibset.
+    bool HasName(uint32_t id);
+    // The fault lines, joined, become the report's text.
+    void PublishReport(const vyremg::Faults& faults);
+
 protected:
     bool LoadConfiguration() override;
     void Check() override;
@@ -132,6 +137,7 @@ private:
     // Begin: whether the tables may be tuned now; a refusal shows its message and ends the action.
     bool CheckEditAllowed();
     int RunMapDialog(size_t wordIndex);
+    int RunEditor();
 
     // The check's steps.
     void UpgradeEngineTable();
@@ -139,9 +145,7 @@ private:
     bool TablesPresent();
     bool CheckToothTables(vyremg::Faults& faults);
     void WriteRegenerated(const vyremg::Regenerated& made);
-    void PublishReport(const vyremg::Faults& faults);
     vyremg::Configuration Config() const;
-    bool HasName(uint32_t id);
     bool Applies(const CRuleItem& item) const;
     void SendItems(bool fuelOnly);
     void ApplyRailMapInputs();

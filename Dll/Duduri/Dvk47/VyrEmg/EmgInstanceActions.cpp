@@ -1,6 +1,7 @@
 // The actions: the configuration editor and the rail piloting map scales, their write-back.
 #include "EmgInstance.h"
 
+#include "EmgEditor.h"
 #include "RailMapDialog.h"
 #include "StringIds.h"
 
@@ -66,6 +67,8 @@ ActionOutcome CEmgInstance::RunAction(int kind)
         result = RunMapDialog(RAIL1_SCALES);
     else if (kind == ACTION_RAIL2_SCALES)
         result = RunMapDialog(RAIL2_SCALES);
+    else
+        result = RunEditor();
     if (writeFailed_)
         return ActionOutcome::Ended;
     return result == plat::IDOK ? ActionOutcome::Accepted : ActionOutcome::Cancelled;
@@ -76,6 +79,14 @@ int CEmgInstance::RunMapDialog(size_t wordIndex)
     const std::wstring caption =
         LoadTextW(IDS_MAP_CAPTION) + (wordIndex == RAIL1_SCALES ? L"1) " : L"2) ") + GetMachineName(*this);
     CZorCalMapDialog dialog(plat::MainWindow(), *this, caption, wordIndex, tables[TABLE_ENGINE]);
+    return RunModal(dialog);
+}
+
+int CEmgInstance::RunEditor()
+{
+    const EditorTables copies{tables, cylinderCaps, phaseCaps, ignitionCaps, injectionCaps, railMapList};
+    CZorCalEmgDialog dialog(plat::MainWindow(), *this,
+                            LoadTextW(IDS_EDITOR_CAPTION) + L" " + GetMachineName(*this), copies);
     return RunModal(dialog);
 }
 

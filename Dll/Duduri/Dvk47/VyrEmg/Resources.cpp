@@ -30,6 +30,7 @@ StringTable Strings()
     };
     AddCommonTexts(strings);
     AddCheckTexts(strings);
+    AddEditorTexts(strings);
     return strings;
 }
 
@@ -41,6 +42,7 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(
         MapScaleTemplate({IDD_MAP_SCALES, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
                           IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
+    AddEditorTemplates(bundle.dialogs);
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }
