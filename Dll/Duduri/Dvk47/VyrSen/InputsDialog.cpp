@@ -1,5 +1,6 @@
 #include "InputsDialog.h"
 
+#include "InputsKinds.h"
 #include "InputsTable.h"
 #include "SenInstance.h"
 #include "StringIds.h"
@@ -22,22 +23,6 @@ using namespace vyrsen;
 
 namespace
 {
-
-// Channel kinds and codes the dialog tells apart.
-constexpr uint32_t KIND_SPEED = 0xC0;
-constexpr uint32_t KIND_AUTOMATIC = 0x1000;
-constexpr uint32_t KIND_CALCULATION = 0x2000;
-constexpr uint32_t KIND_NETWORK = 0x4000;
-constexpr uint32_t KIND_NOT_CONNECTED = 0x8000;
-constexpr uint32_t KIND_CONNECTED = 0x71FC;
-constexpr uint32_t KIND_PHYSICAL = 0x1FC;
-constexpr uint16_t CODE_NOT_CONNECTED = 0xFFFF;
-
-// Measurement flags.
-constexpr uint32_t FLAG_STRATEGY_KIND = 0x3;
-constexpr uint32_t FLAG_SPEED_INVERSION = 0x100;
-constexpr uint32_t FLAG_MAIN_A = 0x1000, FLAG_DEPENDENT_A = 0x2000;
-constexpr uint32_t FLAG_MAIN_B = 0x4000, FLAG_DEPENDENT_B = 0x8000;
 
 const std::vector<HelpRange> kHelp{
     {IDC_PLAIN_GROUP, IDC_PLAIN_GROUP, IDS_HELP_LISTS},

@@ -1,5 +1,6 @@
 #include "InputsDialog.h"
 
+#include "InputsKinds.h"
 #include "InputsTable.h"
 #include "SenInstance.h"
 #include "StringIds.h"
@@ -21,19 +22,6 @@ using namespace vyrsen;
 namespace
 {
 
-constexpr uint32_t KIND_DIRECT_PLAIN = 0x3C;
-constexpr uint32_t KIND_DIRECT_SPEED = 0x38;
-constexpr uint32_t KIND_HALL = 0x40;
-constexpr uint32_t KIND_INDUCTIVE = 0x80;
-constexpr uint32_t KIND_SPEED = 0xC0;
-constexpr uint32_t KIND_PHYSICAL = 0x1FC;
-constexpr uint32_t KIND_CALCULATION = 0x2000;
-constexpr uint32_t KIND_NETWORK = 0x4000;
-constexpr uint32_t FLAG_SPEED_INVERSION = 0x100;
-constexpr uint16_t CODE_CALCULATION = 0xFFFD;
-constexpr uint16_t CODE_NETWORK = 0xFFFE;
-constexpr uint16_t CODE_NOT_CONNECTED = 0xFFFF;
-constexpr uint32_t NO_VARIABLE = 0xFFFF0000;
 constexpr int LIST_STYLE = plat::LVS_EX_GRIDLINES | plat::LVS_EX_FULLROWSELECT;
 
 // The commentary of each faulty row state, from ROW_CHANNEL_UNKNOWN on.

@@ -1,5 +1,6 @@
 #include "InputsDialog.h"
 
+#include "InputsKinds.h"
 #include "InputsTable.h"
 #include "SenInstance.h"
 #include "StringIds.h"
@@ -19,14 +20,6 @@ using namespace vyrsen;
 
 namespace
 {
-
-constexpr uint32_t KIND_SPEED = 0xC0;
-constexpr uint32_t KIND_LIMITS_FIXED = 0x11C0;
-constexpr uint32_t KIND_CALCULATION = 0x2000;
-constexpr uint32_t KIND_NOT_CONNECTED = 0x8000;
-constexpr uint16_t CODE_CALCULATION = 0xFFFD;
-constexpr uint32_t NO_VARIABLE = 0xFFFF0000;
-constexpr uint32_t STRATEGY_LAMBDA = 2;
 
 std::wstring WithInsert(uint32_t id, const std::wstring& insert)
 {
@@ -55,7 +48,7 @@ void CZorCalSenDialog::ShowStrategy(size_t m)
     const std::string& name = m < inst_.measurementNames.size() ? inst_.measurementNames[m] : std::string();
     SetDlgItemText(IDC_STRATEGY_TITLE, WithInsert(IDS_STRATEGY_TITLE, TextOf(name)));
 
-    const uint32_t kind = Flags(m) & 0x3;
+    const uint32_t kind = Flags(m) & FLAG_STRATEGY_KIND;
     uint32_t k = ChannelOf(m) < 0 ? KIND_NOT_CONNECTED : KindOf(m);
     if ((k & KIND_CALCULATION) && !calculation_.Holds(Pair(m, IN_VARIABLE)))
         k = KIND_NOT_CONNECTED;
@@ -140,7 +133,7 @@ uint32_t CZorCalSenDialog::LimitVariable(size_t m) const
 {
     if (activationSelection_ >= 1)
         return Pair(m, IN_ACTIVATION);
-    if (Word(m, IN_CHANNEL) == CODE_CALCULATION && (Flags(m) & 0x3) != STRATEGY_LAMBDA)
+    if (Word(m, IN_CHANNEL) == CODE_CALCULATION && (Flags(m) & FLAG_STRATEGY_KIND) != STRATEGY_LAMBDA)
         return Pair(m, IN_VARIABLE);
     return NO_VARIABLE;
 }
@@ -175,7 +168,7 @@ void CZorCalSenDialog::ShowActivation()
         SetDlgItemText(IDC_SHORT_TEXT, LoadTextW(IDS_SHORT_CUSTOM));
         return;
     }
-    const uint32_t kind = Flags(m) & 0x3;
+    const uint32_t kind = Flags(m) & FLAG_STRATEGY_KIND;
     bool listEnabled = Item<plat::ComboBox>(IDC_REPLACEMENT).IsWindowEnabled();
     bool limitsEnabled = listEnabled;
     if (parameters & PARAM_ACTIVATION)
@@ -261,7 +254,7 @@ std::wstring CZorCalSenDialog::LimitText(size_t m, size_t word, bool lambdaForm)
     }
     const std::string& measurement =
         m < inst_.measurementNames.size() ? inst_.measurementNames[m] : std::string();
-    if (lambdaForm && (Flags(m) & 0x3) == STRATEGY_LAMBDA)
+    if (lambdaForm && (Flags(m) & FLAG_STRATEGY_KIND) == STRATEGY_LAMBDA)
     {
         if (!FormatValue(inst_, measurement, 0, 0, value + 0x8000, text, true))
             return {};

@@ -1,6 +1,7 @@
 #include "SenInstance.h"
 
 #include "InputsDialog.h"
+#include "InputsKinds.h"
 #include "ScaleDialogs.h"
 #include "StringIds.h"
 
@@ -18,8 +19,6 @@ using namespace vyrsen;
 namespace
 {
 
-// Measurement flag: the conversion map may take a speed-inversion variable.
-constexpr uint32_t FLAG_SPEED_INVERSION = 0x100;
 // Channel kinds that measure a speed.
 constexpr uint32_t SPEED_CHANNEL_KINDS = 0xC8;
 

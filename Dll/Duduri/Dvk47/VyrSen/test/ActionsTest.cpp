@@ -62,14 +62,6 @@ protected:
             });
     }
 
-    static std::vector<std::wstring> Entries(plat::Dialog& dialog, int id)
-    {
-        auto& combo = *dialog.Find<plat::ComboBox>(id);
-        std::vector<std::wstring> entries;
-        for (int i = 0; i < combo.GetCount(); ++i)
-            entries.push_back(combo.GetLBText(i));
-        return entries;
-    }
     static int Selected(plat::Dialog& dialog, int id) { return dialog.Find<plat::ComboBox>(id)->GetCurSel(); }
 
     std::vector<uint16_t> Record(size_t i)

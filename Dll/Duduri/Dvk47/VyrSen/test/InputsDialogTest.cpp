@@ -67,14 +67,6 @@ protected:
             cells.push_back(view.GetItemText(i, column));
         return cells;
     }
-    static std::vector<std::wstring> Entries(plat::Dialog& dialog, int id)
-    {
-        auto& combo = *dialog.Find<plat::ComboBox>(id);
-        std::vector<std::wstring> entries;
-        for (int i = 0; i < combo.GetCount(); ++i)
-            entries.push_back(combo.GetLBText(i));
-        return entries;
-    }
     std::vector<int32_t> ActiveFlagsSent() const
     {
         std::vector<int32_t> flags;

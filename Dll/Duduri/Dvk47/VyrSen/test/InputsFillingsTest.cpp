@@ -35,14 +35,6 @@ protected:
         host.user.QueueDialog([step](plat::DialogDriver& driver) { step(*driver.Get(), driver); });
         Call("DEBSETSEN", "SET_INPUTS");
     }
-    static std::vector<std::wstring> Entries(plat::Dialog& dialog, int id)
-    {
-        auto& combo = *dialog.Find<plat::ComboBox>(id);
-        std::vector<std::wstring> entries;
-        for (int i = 0; i < combo.GetCount(); ++i)
-            entries.push_back(combo.GetLBText(i));
-        return entries;
-    }
 };
 
 TEST_F(InputsFillings, CalculationWithoutCandidateOffersOnlyNoAvailableData)

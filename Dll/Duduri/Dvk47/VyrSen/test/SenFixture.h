@@ -7,6 +7,7 @@
 
 #include "Framework/Host/RequestCodes.h"
 
+#include <plat/ComboBox.h>
 #include <plat/Dialog.h>
 #include <plat/ListView.h>
 
@@ -260,6 +261,16 @@ protected:
             return {};
         return {t.begin() + 1 + 16 * static_cast<std::ptrdiff_t>(i),
                 t.begin() + 17 + 16 * static_cast<std::ptrdiff_t>(i)};
+    }
+
+    // The entries of a dialog's combo box, in order.
+    static std::vector<std::wstring> Entries(plat::Dialog& dialog, int id)
+    {
+        auto& combo = *dialog.Find<plat::ComboBox>(id);
+        std::vector<std::wstring> entries;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            entries.push_back(combo.GetLBText(i));
+        return entries;
     }
 
     std::vector<MeasurementSetup> setups_;
