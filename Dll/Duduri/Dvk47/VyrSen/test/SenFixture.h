@@ -3,11 +3,11 @@
 // A VyrSen session on the host stand-in: a Calibset of measurement inputs built in code, and the
 // views of what the host sees (report rows, messages, written tables).
 
+#include "host/ControlViews.h"
 #include "host/Testing.h"
 
 #include "Framework/Host/RequestCodes.h"
 
-#include <plat/ComboBox.h>
 #include <plat/Dialog.h>
 #include <plat/ListView.h>
 
@@ -266,11 +266,7 @@ protected:
     // The entries of a dialog's combo box, in order.
     static std::vector<std::wstring> Entries(plat::Dialog& dialog, int id)
     {
-        auto& combo = *dialog.Find<plat::ComboBox>(id);
-        std::vector<std::wstring> entries;
-        for (int i = 0; i < combo.GetCount(); ++i)
-            entries.push_back(combo.GetLBText(i));
-        return entries;
+        return host::ViewCombo(dialog, id).entries;
     }
 
     std::vector<MeasurementSetup> setups_;
