@@ -47,23 +47,11 @@ int32_t CCmdInstance::FindOutputByMapInput(int32_t item)
 {
     std::string map;
     int32_t kind = -1;
-    int32_t high = -1;
-    int32_t low = -1;
-    if (!GetVariableNameById(*this, item, map) || !GetVariableKind(*this, map, kind) || kind != KIND_MAP ||
-        !GetMapInputIds(*this, map, high, low))
+    if (!GetVariableNameById(*this, item, map) || !GetVariableKind(*this, map, kind) || kind != KIND_MAP)
         return -1;
-    // Only a map scaled on one axis stands for a value; the alternative flag is asked only then.
-    const bool firstAxis = high == -1 && low != -1;
-    if (!firstAxis && !(high != -1 && low == -1))
-        return -1;
-    int32_t alt = 0;
-    const bool useAlt = GetMapAltFlag(*this, map, alt) && alt != 0;
-    int32_t id = -1;
-    const bool found = firstAxis
-                           ? (useAlt ? GetMapAxis1VarAlt(*this, map, id) : GetMapAxis1Var(*this, map, id))
-                           : (useAlt ? GetMapAxis2VarAlt(*this, map, id) : GetMapAxis2Var(*this, map, id));
+    const int32_t id = SingleScaleInput(*this, map);
     std::string value;
-    if (!found || !GetVariableNameById(*this, id, value))
+    if (id == -1 || !GetVariableNameById(*this, id, value))
         return -1;
     return FindOutputByFirstValue(id);
 }

@@ -58,25 +58,7 @@ int32_t CSenInstance::SingleInputOf(uint32_t item, bool mustExist)
     if (!GetVariableNameById(*this, static_cast<int32_t>(item), map) ||
         (mustExist && !HasVariable(*this, map)) || !GetVariableKind(*this, map, kind) || kind != KIND_MAP)
         return -1;
-    int32_t first = -1;
-    int32_t second = -1;
-    if (!GetMapInputIds(*this, map, first, second))
-        return -1;
-    int32_t alt = 0;
-    int32_t linked = -1;
-    if (first == -1 && second != -1)
-    {
-        const bool ok = GetMapAltFlag(*this, map, alt) && alt != 0 ? GetMapAxis1VarAlt(*this, map, linked)
-                                                                   : GetMapAxis1Var(*this, map, linked);
-        return ok ? linked : -1;
-    }
-    if (first != -1 && second == -1)
-    {
-        const bool ok = GetMapAltFlag(*this, map, alt) && alt != 0 ? GetMapAxis2VarAlt(*this, map, linked)
-                                                                   : GetMapAxis2Var(*this, map, linked);
-        return ok ? linked : -1;
-    }
-    return -1;
+    return SingleScaleInput(*this, map);
 }
 
 std::string CSenInstance::RawValueText(uint32_t item, int32_t value, int32_t flag)

@@ -49,6 +49,24 @@ bool GetMapAxis2VarAlt(CModuleInstance& inst, const std::string& map, int32_t& i
     return AskHostInt(inst, ACT_GET_MAP_AXIS2_VAR_ALT, map, id);
 }
 
+int32_t SingleScaleInput(CModuleInstance& inst, const std::string& map)
+{
+    int32_t high = -1;
+    int32_t low = -1;
+    if (!GetMapInputIds(inst, map, high, low))
+        return -1;
+    const bool firstAxis = high == -1 && low != -1;
+    if (!firstAxis && !(high != -1 && low == -1))
+        return -1;
+    int32_t alt = 0;
+    const bool useAlt = GetMapAltFlag(inst, map, alt) && alt != 0;
+    int32_t id = -1;
+    const bool found = firstAxis
+                           ? (useAlt ? GetMapAxis1VarAlt(inst, map, id) : GetMapAxis1Var(inst, map, id))
+                           : (useAlt ? GetMapAxis2VarAlt(inst, map, id) : GetMapAxis2Var(inst, map, id));
+    return found ? id : -1;
+}
+
 bool SetMapVerticalInput(CModuleInstance& inst, const std::string& map, int32_t id)
 {
     return TellHostInt(inst, ACT_SET_MAP_VERTICAL_INPUT, map, id);

@@ -15,6 +15,9 @@ bool GetMapAxis2Var(CModuleInstance& inst, const std::string& map, int32_t& id);
 bool GetMapAltFlag(CModuleInstance& inst, const std::string& map, int32_t& flag);
 bool GetMapAxis1VarAlt(CModuleInstance& inst, const std::string& map, int32_t& id);
 bool GetMapAxis2VarAlt(CModuleInstance& inst, const std::string& map, int32_t& id);
+// The variable a map scaled on one axis only reads (the alternative axis variable while the map's
+// alternative flag is set); -1 for a map scaled on both axes or on none, or a failed request.
+int32_t SingleScaleInput(CModuleInstance& inst, const std::string& map);
 // The chosen variable's identifier, or -1 for none.
 bool SetMapVerticalInput(CModuleInstance& inst, const std::string& map, int32_t id);
 bool SetMapHorizontalInput(CModuleInstance& inst, const std::string& map, int32_t id);

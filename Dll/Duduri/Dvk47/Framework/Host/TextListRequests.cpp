@@ -42,6 +42,15 @@ bool SetAllTexts(CModuleInstance& inst, const std::string& name, const std::vect
     return TellHost(inst, WriteCode(write), name, TextListPayload(texts));
 }
 
+bool TagAllTexts(CModuleInstance& inst, const std::string& name, const std::string& tag)
+{
+    std::vector<std::string> texts;
+    if (!GetAllTexts(inst, name, -1, texts))
+        return false;
+    texts.assign(texts.size(), tag);
+    return SetAllTexts(inst, name, texts);
+}
+
 bool ClearValueTexts(CModuleInstance& inst, const std::string& name)
 {
     return TellHostInt(inst, ACT_CLEAR_VALUE_TEXTS, name, -1);

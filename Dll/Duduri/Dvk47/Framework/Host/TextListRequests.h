@@ -32,6 +32,9 @@ enum class TextListWrite
 // Sends the texts, each followed by its zero byte, one after the other.
 bool SetAllTexts(CModuleInstance& inst, const std::string& name, const std::vector<std::string>& texts,
                  TextListWrite write = TextListWrite::All);
+// Replaces every text of the object's list A by tag. An object whose texts cannot be read keeps
+// them: nothing is written.
+bool TagAllTexts(CModuleInstance& inst, const std::string& name, const std::string& tag);
 // Clears what SetAllTexts(ValueTexts) set.
 bool ClearValueTexts(CModuleInstance& inst, const std::string& name);
 

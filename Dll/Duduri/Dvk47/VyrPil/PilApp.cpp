@@ -1,0 +1,8 @@
+#include "PilApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrPilApp> theApp;
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "PilInstance.h"
+
+#include "StringIds.h"
+
+#include "Framework/Host/FailedRequest.h"
+#include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/ItemRequests.h"
+#include "Framework/Host/ValueRequests.h"
+#include "Framework/Host/VariableRequests.h"
+
+using namespace vyrpil;
+
+void CPilInstance::CancelSetAction(const std::string& name)
+{
+    if (!(state & STATE_ACTION_RUNNING) || name != actionName)
+        return;
+    CancelAction(name);
+    editedModule = -1;
+}
+
+void CPilInstance::EndSetTransmission(const std::string& name)
+{
+    if (state & STATE_ACTION_RUNNING)
+        EndOfTransmission(name);
+}
+
+void CPilInstance::SetTransmissionError(const std::string& name)
+{
+    if (state & STATE_ACTION_RUNNING && FindRecord(name) != -1)
+        TransmissionError(name);
+}
+
+void CPilInstance::CancelOrderAction(const std::string& name)
+{
+    if (!(state & STATE_ORDER_ACTION) || name != actionName)
+        return;
+    orderActionOpen = 0;
+    CancelAction(name);
+}
+
+void CPilInstance::EndOrderTransmission(const std::string& name)
+{
+    if (state & STATE_ORDER_ACTION && name == orderTableName)
+        EndOfTransmission(name);
+}
+
+void CPilInstance::OrderTransmissionError(const std::string& name)
+{
+    if (state & STATE_ORDER_ACTION && name == orderTableName)
+        TransmissionError(name);
+}
+
+bool CPilInstance::FindActionTarget(int kind)
+{
+    if (kind == ACTION_ORDER)
+    {
+        orderActionOpen = 1;
+        return true;
+    }
+    std::string target;
+    if (!GetActionTarget(*this, actionName, target))
+        return false;
+    mapTargeted_ = FindMap(target) != -1;
+    pendingModule = editedModule = mapTargeted_ ? FindMap(target) : FindObject(target);
+    return pendingModule != -1;
+}
+
+int32_t CPilInstance::ActionCheckResult(int kind) const
+{
+    if (kind == ACTION_ORDER)
+        return orderState;
+    return pendingModule < 0 ? CHECK_NOT_RECEIVED : ModuleState(static_cast<size_t>(pendingModule));
+}
+
+uint32_t CPilInstance::DataRefusal(int kind)
+{
+    const int32_t result = ActionCheckResult(kind);
+    if (result == CHECK_NOT_RECEIVED)
+        return IDS_NOT_RECEIVED;
+    if (result == CHECK_FORMAT_UNKNOWN)
+        return kind == ACTION_ORDER ? IDS_ORDER_FORMAT_UNKNOWN : IDS_FORMAT_UNKNOWN;
+    return 0;
+}
+
+std::wstring CPilInstance::RefusalTitle(int kind)
+{
+    if (kind == ACTION_ORDER || pendingModule < 0)
+        return {};
+    return RecordTitle(static_cast<size_t>(pendingModule));
+}
+
+std::wstring CPilInstance::TransmissionTitle(const std::string& name)
+{
+    const int32_t m = FindRecord(name);
+    return m < 0 ? std::wstring() : RecordTitle(static_cast<size_t>(m));
+}
+
+std::wstring CPilInstance::RecordTitle(size_t m)
+{
+    std::wstring text;
+    if (!GetVariableTextEx(*this, GetTableName(m), text))
+        return {};
+    return text;
+}
+
+bool CPilInstance::StoreEditedRecord(const std::vector<uint16_t>& edited)
+{
+    if (!(state & STATE_ACTION_RUNNING) || pendingModule < 0)
+        return true;
+    const auto m = static_cast<size_t>(pendingModule);
+    const std::span<const uint16_t> stored = RecordOf(m);
+    if (!std::equal(edited.begin(), edited.end(), stored.begin(), stored.end()))
+    {
+        const std::string name = GetTableName(m);
+        if (!WriteValueArray16(*this, name, edited))
+        {
+            EndAction(*this);
+            return false;
+        }
+        MarkWritten(name);
+    }
+    editedModule = -1;
+    return true;
+}
+
+ActionOutcome CPilInstance::RunAction(int kind)
+{
+    (void)kind;
+    return ActionOutcome::Cancelled;
+}

@@ -1,0 +1,35 @@
+#include "PilReport.h"
+#include "ResourceTexts.h"
+
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
+#include "Framework/Reports/ReportResources.h"
+
+#include "plat/Resources.h"
+
+namespace
+{
+
+constexpr uint32_t PRODUCT_VERSION = 0x00040002;
+constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
+
+plat::ResourceBundle MakeBundle()
+{
+    plat::ResourceBundle bundle;
+    AddCommonTexts(bundle.strings);
+    vyrpil::AddMessageTexts(bundle.strings);
+    vyrpil::AddCheckTexts(bundle.strings);
+    vyrpil::AddDescriptionTexts(bundle.strings);
+    bundle.dialogs.push_back(
+        ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
+    bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
+    return bundle;
+}
+
+} // namespace
+
+MODULE_EXPORT const plat::ResourceBundle* PlatResources()
+{
+    static const plat::ResourceBundle bundle = MakeBundle();
+    return &bundle;
+}
