@@ -67,6 +67,15 @@ bool HasRecordShape(std::span<const uint16_t> record)
     return record.size() == RECORD_WORDS && record[REC_SIZE] / 2 == RECORD_WORDS;
 }
 
+std::vector<uint16_t> EditedRecord(std::span<const uint16_t> record)
+{
+    std::vector<uint16_t> copy(record.begin(), record.end());
+    const uint16_t marks[] = {2, 6, 8};
+    for (size_t k = REC_MARK_1; k <= REC_MARK_3 && k < copy.size(); ++k)
+        copy[k] = marks[k - REC_MARK_1];
+    return copy;
+}
+
 uint16_t RecordWord(std::span<const uint16_t> record, size_t word)
 {
     return word < record.size() ? record[word] : 0;

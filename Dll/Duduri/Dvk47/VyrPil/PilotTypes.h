@@ -96,6 +96,9 @@ std::vector<uint16_t> LimitsWords(std::span<const uint32_t> table);
 // Whether the record has the size of a module record (its content may still be unknown).
 bool HasRecordShape(std::span<const uint16_t> record);
 
+// The copy of a record that the dialogs edit: the structure marks set.
+std::vector<uint16_t> EditedRecord(std::span<const uint16_t> record);
+
 // A record word, 0 past the record's end.
 uint16_t RecordWord(std::span<const uint16_t> record, size_t word);
 // The vertical and horizontal scale input identifiers; 0 when the low half is 0.

@@ -15,6 +15,7 @@ enum StringId : uint32_t
     IDS_PILOT_MODULES = 17100,
     IDS_ORDER_CAPTION = 17400,
     IDS_REPORT_TITLE = 17500,
+    IDS_NO_DATA = 17700,
 
     // Faults of a module record, of the type counts and of the calculation order.
     IDS_RECORD_UNKNOWN = 18000,
