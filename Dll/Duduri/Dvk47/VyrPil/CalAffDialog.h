@@ -44,12 +44,6 @@ enum class InitGroup
     None,      // differential, temporal, not activated
 };
 
-InitGroup GroupOf(uint16_t typeBit);
-
-// The record as the dialog opens it: structure marks set, only the allowed bits, one type and
-// the initialisation bits and parameters that type keeps.
-std::vector<uint16_t> NormalisedRecord(std::vector<uint16_t> record, uint16_t allowed);
-
 } // namespace vyrpil
 
 // The settings of one pilot module: its calculation type, the coordinate's transformation, the
@@ -70,7 +64,7 @@ protected:
 
 private:
     uint16_t Type() const;
-    vyrpil::InitGroup Group() const { return vyrpil::GroupOf(Type()); }
+    vyrpil::InitGroup Group() const;
     uint16_t& Word(size_t w);
     // The word the trackbar and spin edit: word 6 for the forced-value group, word 5 otherwise.
     size_t ParameterWord() const;

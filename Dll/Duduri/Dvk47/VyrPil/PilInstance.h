@@ -124,6 +124,9 @@ public:
     // The SET dialogs' OK: writes the edited record of the action's module when it differs from
     // the stored one; false when the write failed (the action has ended then).
     bool StoreEditedRecord(const std::vector<uint16_t>& edited);
+    // The order dialog's OK: writes the new calculation order when it differs from the stored
+    // one; false when the write failed (the action has ended then).
+    bool StoreOrderTable(const std::vector<uint16_t>& table);
 
     bool ReloadRecord(size_t m);
     bool ReloadOrderTable();
@@ -183,6 +186,13 @@ protected:
 private:
     // The record's host text, empty when it cannot be read.
     std::wstring RecordTitle(size_t m);
+
+    ActionOutcome RunSettingsDialog(size_t m);
+    ActionOutcome RunMapDialog(size_t m);
+    ActionOutcome RunOrderDialog();
+    // The caption of a module's dialogs: the record's host text (or the library's name) and the
+    // machine name.
+    std::wstring ModuleCaption(size_t m);
 
     // Whether the SET action's target is the module's map (else its description object).
     bool mapTargeted_ = false;

@@ -1,5 +1,8 @@
 #include "PilInstance.h"
 
+#include "CalAffDialog.h"
+#include "CalMapDialog.h"
+#include "CalOrdDialog.h"
 #include "StringIds.h"
 
 #include "Framework/Host/FailedRequest.h"
@@ -7,6 +10,11 @@
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Text/TextLoad.h"
+
+#include "plat/MainWindow.h"
+
+#include <algorithm>
 
 using namespace vyrpil;
 
@@ -123,8 +131,56 @@ bool CPilInstance::StoreEditedRecord(const std::vector<uint16_t>& edited)
     return true;
 }
 
+bool CPilInstance::StoreOrderTable(const std::vector<uint16_t>& table)
+{
+    if (table == orderTable)
+    {
+        orderActionOpen = 0;
+        return true;
+    }
+    if (!WriteValueArray16(*this, orderTableName, table))
+    {
+        EndAction(*this);
+        return false;
+    }
+    lastValidOrder = table;
+    state |= STATE_ORDER_WRITTEN;
+    orderActionOpen = 0;
+    MarkWritten(orderTableName);
+    return true;
+}
+
+std::wstring CPilInstance::ModuleCaption(size_t m)
+{
+    std::wstring title = RecordTitle(m);
+    if (title.empty())
+        title = LoadTextW(IDS_PILOT_MODULES);
+    return title + L" " + GetMachineName(*this);
+}
+
 ActionOutcome CPilInstance::RunAction(int kind)
 {
-    (void)kind;
-    return ActionOutcome::Cancelled;
+    if (kind == ACTION_ORDER)
+        return RunOrderDialog();
+    const auto m = static_cast<size_t>(pendingModule);
+    return mapTargeted_ ? RunMapDialog(m) : RunSettingsDialog(m);
+}
+
+ActionOutcome CPilInstance::RunSettingsDialog(size_t m)
+{
+    CZorCalAffDialog dialog(plat::MainWindow(), *this, ModuleCaption(m), m);
+    return RunEditDialog(dialog, [&] { return StoreEditedRecord(dialog.Edited()); });
+}
+
+ActionOutcome CPilInstance::RunMapDialog(size_t m)
+{
+    CZorCalMapDialog dialog(plat::MainWindow(), *this, ModuleCaption(m), m);
+    return RunEditDialog(dialog, [&] { return StoreEditedRecord(dialog.Edited()); });
+}
+
+ActionOutcome CPilInstance::RunOrderDialog()
+{
+    CZorCalOrdDialog dialog(plat::MainWindow(), *this, LoadTextW(IDS_ORDER_CAPTION) + L" " + GetMachineName(*this),
+                            orderTable);
+    return RunEditDialog(dialog, [&] { return StoreOrderTable(dialog.Edited()); });
 }

@@ -14,5 +14,6 @@ using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
 void AddMessageTexts(StringTable& t);
 void AddCheckTexts(StringTable& t);
 void AddDescriptionTexts(StringTable& t);
+void AddDialogTexts(StringTable& t);
 
 } // namespace vyrpil

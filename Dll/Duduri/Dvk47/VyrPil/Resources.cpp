@@ -1,3 +1,4 @@
+#include "DialogResources.h"
 #include "PilReport.h"
 #include "ResourceTexts.h"
 
