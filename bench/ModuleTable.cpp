@@ -108,6 +108,12 @@ const std::vector<ModuleEntry>& ModuleTable()
             .axis = "start",
             .sizes = {1},
         },
+        {
+            .library = "VyrPil",
+            // The demo's coordinate module: its map cell and its variable.
+            .displays = {{"MAPPILOT", 0x7A20, 0x8005, 0}, {"VALPILOT", 0x7A30, 0x8005, 0}},
+            .file = "examples/demo.json",
+        },
         // No open export and no display: measured for its load and its memory only.
         {.library = "VyrMis"},
         {.library = "EtaM47"},

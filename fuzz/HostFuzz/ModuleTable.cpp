@@ -19,6 +19,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrCmp", "examples/demo.json", "TAB_CNFCMP"},
         {"VyrEmg", "examples/demo.json", "CNF_EMG"},
         {"VyrPmf", "examples/demo.json", "TAB_CNFPMF"},
+        {"VyrPil", "examples/demo.json", "TAB_CNFPIL"},
         {"VyrGea", "examples/demo.json", "CNF_GEA"},
         {"VyrDep", "examples/demo.json", "CNF_DEP"},
         {"VyrVit", "examples/demo.json", "TAB_CNFVIT"},

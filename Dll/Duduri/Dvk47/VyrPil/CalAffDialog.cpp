@@ -97,25 +97,44 @@ uint32_t NoteOf(uint16_t type)
 
 } // namespace
 
-CZorCalAffDialog::CZorCalAffDialog(plat::Window* parent, CPilInstance& instance, std::wstring caption, size_t module)
-    : plat::Dialog(IDD_MODULE_SETTINGS, parent), instance_(instance), caption_(std::move(caption)), module_(module),
-      allowed_(instance.AllowedTypesOf(module)), record_(NormalisedRecord(instance.RecordOf(module), allowed_))
+CZorCalAffDialog::CZorCalAffDialog(plat::Window* parent, CPilInstance& instance, std::wstring caption,
+                                   size_t module)
+    : plat::Dialog(IDD_MODULE_SETTINGS, parent), instance_(instance), caption_(std::move(caption)),
+      module_(module), allowed_(instance.AllowedTypesOf(module)),
+      record_(NormalisedRecord(instance.RecordOf(module), allowed_))
 {
     Map(plat::CBN_SELENDOK, IDC_TYPE, &CZorCalAffDialog::OnTypeChosen);
     Map(plat::CBN_CLOSEUP, IDC_TYPE, &CZorCalAffDialog::OnTypeListClosed);
-    Map(plat::NM_CUSTOMDRAW, IDC_VALUE_TRACKBAR, [this](plat::Notification& n) { return OnTrackbarDraw(n); });
+    Map(
+        plat::NM_CUSTOMDRAW, IDC_VALUE_TRACKBAR, [this](plat::Notification& n) { return OnTrackbarDraw(n); });
     Map(plat::UDN_DELTAPOS, IDC_VALUE_SPIN, [this](plat::Notification& n) { return OnSpinDelta(n); });
     Map(plat::BN_CLICKED, IDC_MEMORISED, &CZorCalAffDialog::OnMemorisedClicked);
     Map(plat::BN_CLICKED, IDC_FORCED, &CZorCalAffDialog::OnForcedClicked);
-    Map(plat::BN_CLICKED, IDC_STANDARD, [this](plat::Notification&) { OnTransformation(0); return intptr_t{0}; });
-    Map(plat::BN_CLICKED, IDC_UNSIGNED, [this](plat::Notification&) { OnTransformation(1); return intptr_t{0}; });
-    Map(plat::BN_CLICKED, IDC_HEXADECIMAL, [this](plat::Notification&) { OnTransformation(-1); return intptr_t{0}; });
+    Map(plat::BN_CLICKED, IDC_STANDARD,
+        [this](plat::Notification&)
+        {
+            OnTransformation(0);
+            return intptr_t{0};
+        });
+    Map(plat::BN_CLICKED, IDC_UNSIGNED,
+        [this](plat::Notification&)
+        {
+            OnTransformation(1);
+            return intptr_t{0};
+        });
+    Map(plat::BN_CLICKED, IDC_HEXADECIMAL,
+        [this](plat::Notification&)
+        {
+            OnTransformation(-1);
+            return intptr_t{0};
+        });
 }
 
 uint16_t CZorCalAffDialog::Type() const
 {
-    return selection_ >= 0 && static_cast<size_t>(selection_) < types_.size() ? types_[static_cast<size_t>(selection_)]
-                                                                              : 0;
+    return selection_ >= 0 && static_cast<size_t>(selection_) < types_.size()
+               ? types_[static_cast<size_t>(selection_)]
+               : 0;
 }
 
 InitGroup CZorCalAffDialog::Group() const
@@ -174,8 +193,9 @@ void CZorCalAffDialog::Refresh()
     ShowLabel();
     const bool coordinate = Type() == PILOT_COORDINATE;
     const auto transformation = static_cast<int16_t>(Word(REC_FIRST_VALUE));
-    const std::pair<int, bool> radios[] = {
-        {IDC_STANDARD, transformation == 0}, {IDC_UNSIGNED, transformation > 0}, {IDC_HEXADECIMAL, transformation < 0}};
+    const std::pair<int, bool> radios[] = {{IDC_STANDARD, transformation == 0},
+                                           {IDC_UNSIGNED, transformation > 0},
+                                           {IDC_HEXADECIMAL, transformation < 0}};
     for (const auto& [id, checked] : radios)
     {
         GetDlgItem(id)->ShowWindow(coordinate);
@@ -217,9 +237,9 @@ void CZorCalAffDialog::ShowLabel()
         std::string name;
         std::wstring text;
         const bool named =
-            onInput ? GetVariableNameById(instance_, static_cast<int32_t>(Word(REC_VERTICAL_HIGH) << 16 |
-                                                                          Word(REC_VERTICAL_LOW)),
-                                          name)
+            onInput ? GetVariableNameById(
+                          instance_,
+                          static_cast<int32_t>(Word(REC_VERTICAL_HIGH) << 16 | Word(REC_VERTICAL_LOW)), name)
                     : !(name = instance_.GetVariableName(module_)).empty();
         if (named && GetVariableTextEx(instance_, name, text))
         {
@@ -243,10 +263,12 @@ void CZorCalAffDialog::EnableControls()
     auto& memorised = Item<plat::Button>(IDC_MEMORISED);
     auto& forced = Item<plat::Button>(IDC_FORCED);
     const auto enable = [this](int id, bool on) { GetDlgItem(id)->EnableWindow(on); };
-    const auto check = [](plat::Button& box, bool on) { box.SetCheck(on ? plat::BST_CHECKED : plat::BST_UNCHECKED); };
+    const auto check = [](plat::Button& box, bool on)
+    { box.SetCheck(on ? plat::BST_CHECKED : plat::BST_UNCHECKED); };
     enable(IDC_INIT_GROUP, group != InitGroup::None);
     GetDlgItem(IDC_VALUE_LABEL)
-        ->SetWindowText(LoadTextW(group == InitGroup::Forced ? IDS_VALUE_BEFORE_CALCULATION : IDS_VALUE_WITHOUT_MEMORY));
+        ->SetWindowText(
+            LoadTextW(group == InitGroup::Forced ? IDS_VALUE_BEFORE_CALCULATION : IDS_VALUE_WITHOUT_MEMORY));
     switch (group)
     {
     case InitGroup::Forced:
@@ -295,8 +317,9 @@ void CZorCalAffDialog::WarnCount(bool canTake)
     size_t count = 0;
     instance_.CheckTypeCount(type, count);
     const std::wstring text = LoadTextW(IDS_TOO_MANY_BEFORE) + LoadTextW(CalculationTypes()[t - 1].nameId) +
-                              LoadTextW(IDS_TOO_MANY_COUNT) + std::to_wstring(count) + LoadTextW(IDS_TOO_MANY_AFTER) +
-                              L" " + std::to_wstring(MaximumCount(instance_.limits, t));
+                              LoadTextW(IDS_TOO_MANY_COUNT) + std::to_wstring(count) +
+                              LoadTextW(IDS_TOO_MANY_AFTER) + L" " +
+                              std::to_wstring(MaximumCount(instance_.limits, t));
     ShowMachineMessage(instance_, text, plat::MB_OK | plat::MB_ICONEXCLAMATION);
 }
 
@@ -396,10 +419,14 @@ bool CZorCalAffDialog::OnHelpInfo(const plat::HelpInfo& info)
                               : group == InitGroup::None ? IDS_HELP_NO_INIT
                                                          : IDS_HELP_MEMORISED;
     const HelpRange ranges[] = {
-        {IDC_TYPE_GROUP, IDC_TYPE_LABEL, IDS_HELP_TYPE}, {IDC_MEMORISED, IDC_MEMORISED, initText},
-        {IDC_VALUE_TRACKBAR, IDC_INIT_GROUP, initText},  {IDC_VALUE, IDC_VALUE, initText},
-        {IDC_VALUE_LABEL, IDC_VALUE_LABEL, initText},    {IDC_FORCED, IDC_FORCED, initText},
-        {IDC_STANDARD, IDC_STANDARD, IDS_HELP_TRANSFORMATION}, {IDC_UNSIGNED, IDC_UNSIGNED, IDS_HELP_TRANSFORMATION},
+        {IDC_TYPE_GROUP, IDC_TYPE_LABEL, IDS_HELP_TYPE},
+        {IDC_MEMORISED, IDC_MEMORISED, initText},
+        {IDC_VALUE_TRACKBAR, IDC_INIT_GROUP, initText},
+        {IDC_VALUE, IDC_VALUE, initText},
+        {IDC_VALUE_LABEL, IDC_VALUE_LABEL, initText},
+        {IDC_FORCED, IDC_FORCED, initText},
+        {IDC_STANDARD, IDC_STANDARD, IDS_HELP_TRANSFORMATION},
+        {IDC_UNSIGNED, IDC_UNSIGNED, IDS_HELP_TRANSFORMATION},
         {IDC_HEXADECIMAL, IDC_HEXADECIMAL, IDS_HELP_TRANSFORMATION},
     };
     return ShowHelpPopup(this, ranges, info.controlId, info.mousePos.x, info.mousePos.y);

@@ -34,7 +34,7 @@ std::vector<OrderEntry> OrderEntries(const std::vector<uint16_t>& table)
     for (size_t j = 1; j <= e; ++j)
     {
         const uint16_t ordinal = table[j];
-        const uint32_t state = ordinal >= e             ? OrderEntry::OUT_OF_LIMIT
+        const uint32_t state = ordinal >= e        ? OrderEntry::OUT_OF_LIMIT
                                : uses[ordinal] > 1 ? OrderEntry::USED_TWICE
                                                    : OrderEntry::AGREED;
         entries.push_back({static_cast<uint16_t>(j - 1), ordinal, state});
@@ -71,7 +71,8 @@ CZorCalOrdDialog::CZorCalOrdDialog(plat::Window* parent, CPilInstance& instance,
       modules_(orderTable.empty() ? 0 : orderTable.size() - 1), entries_(OrderEntries(orderTable))
 {
     Map(plat::BN_CLICKED, IDC_ORDER_APPLY, &CZorCalOrdDialog::OnApply);
-    Map(plat::LVN_BEGINDRAG, IDC_ORDER_LIST, [this](plat::Notification& n) { return OnBeginDrag(n); });
+    Map(
+        plat::LVN_BEGINDRAG, IDC_ORDER_LIST, [this](plat::Notification& n) { return OnBeginDrag(n); });
     Map(plat::NM_CUSTOMDRAW, IDC_ORDER_LIST, [this](plat::Notification& n) { return OnCustomDraw(n); });
     Map(plat::LVN_ENDSCROLL, IDC_ORDER_LIST, &CZorCalOrdDialog::OnEndScroll);
 }
@@ -86,7 +87,8 @@ bool CZorCalOrdDialog::OnInitDialog()
     plat::Dialog::OnInitDialog();
     SetWindowText(caption_);
     plat::ListView& list = List();
-    list.SetExtendedStyle(plat::LVS_EX_GRIDLINES | plat::LVS_EX_FULLROWSELECT | plat::LVS_EX_ONECLICKACTIVATE);
+    list.SetExtendedStyle(plat::LVS_EX_GRIDLINES | plat::LVS_EX_FULLROWSELECT |
+                          plat::LVS_EX_ONECLICKACTIVATE);
     list.InsertColumn(0, LoadTextW(IDS_ORDER_NAME_COLUMN), plat::LVCFMT_LEFT, 300);
     list.InsertColumn(1, LoadTextW(IDS_ORDER_ORDINAL_COLUMN), plat::LVCFMT_LEFT, 120);
     list.InsertColumn(2, LoadTextW(IDS_ORDER_STATE_COLUMN), plat::LVCFMT_LEFT, 1000);
@@ -107,7 +109,8 @@ void CZorCalOrdDialog::ShowRow(int row, const OrderEntry& entry)
     plat::ListView& list = List();
     list.SetItemText(row, 0, name);
     list.SetItemText(row, 1, std::to_wstring(static_cast<uint32_t>(entry.ordinal) + 1));
-    list.SetItemText(row, 2, LoadTextW(IDS_ORDER_AGREED + std::min<uint32_t>(entry.state, OrderEntry::OUT_OF_LIMIT)));
+    list.SetItemText(row, 2,
+                     LoadTextW(IDS_ORDER_AGREED + std::min<uint32_t>(entry.state, OrderEntry::OUT_OF_LIMIT)));
 }
 
 void CZorCalOrdDialog::Refresh()
@@ -227,7 +230,8 @@ void CZorCalOrdDialog::MoveTo(int row)
         if (entry)
             entries_.push_back(*entry);
     Refresh();
-    const auto first = dragged_.empty() ? entries_.end() : std::find(entries_.begin(), entries_.end(), dragged_[0]);
+    const auto first =
+        dragged_.empty() ? entries_.end() : std::find(entries_.begin(), entries_.end(), dragged_[0]);
     blockStart_ = static_cast<int>(first - entries_.begin());
     SelectBlock(true);
 }
@@ -247,7 +251,8 @@ intptr_t CZorCalOrdDialog::OnCustomDraw(plat::Notification& n)
     const auto row = static_cast<size_t>(n.item);
     const bool marked = n.item >= 0 && row < entries_.size() && entries_[row].state != OrderEntry::AGREED;
     if (n.drawStage == plat::CDDS_ITEMPREPAINT)
-        return n.itemState != plat::CDIS_SELECTED && marked ? plat::CDRF_NOTIFYSUBITEMDRAW : plat::CDRF_DODEFAULT;
+        return n.itemState != plat::CDIS_SELECTED && marked ? plat::CDRF_NOTIFYSUBITEMDRAW
+                                                            : plat::CDRF_DODEFAULT;
     if (n.drawStage == (plat::CDDS_ITEMPREPAINT | plat::CDDS_SUBITEM) && n.subItem == 2)
     {
         n.textColor = RED;
@@ -274,8 +279,9 @@ bool CZorCalOrdDialog::OnHelpInfo(const plat::HelpInfo& info)
 
 void CZorCalOrdDialog::OnOK()
 {
-    const bool errors = std::any_of(entries_.begin(), entries_.end(),
-                                    [](const OrderEntry& entry) { return entry.state != OrderEntry::AGREED; });
+    const bool errors =
+        std::any_of(entries_.begin(), entries_.end(),
+                    [](const OrderEntry& entry) { return entry.state != OrderEntry::AGREED; });
     if (errors)
     {
         ShowMachineMessage(instance_, IDS_ORDER_ERRORS_LEFT, MB_ERROR);

@@ -46,15 +46,16 @@ plat::DialogTemplate SettingsTemplate()
 
 plat::DialogTemplate OrderTemplate()
 {
-    return {IDD_CALCULATION_ORDER,
-            L"Order of calculation",
-            {
-                {IDC_ORDER_GROUP, ControlKind::GroupBox, 0, L"Select for each module its calculation ordinal"},
-                {IDC_ORDER_LIST, ControlKind::ListView, plat::LVS_REPORT, L""},
-                {IDC_ORDER_APPLY, ControlKind::PushButton, 0, L"Apply"},
-                kOk,
-                kCancel,
-            }};
+    return {
+        IDD_CALCULATION_ORDER,
+        L"Order of calculation",
+        {
+            {IDC_ORDER_GROUP, ControlKind::GroupBox, 0, L"Select for each module its calculation ordinal"},
+            {IDC_ORDER_LIST, ControlKind::ListView, plat::LVS_REPORT, L""},
+            {IDC_ORDER_APPLY, ControlKind::PushButton, 0, L"Apply"},
+            kOk,
+            kCancel,
+        }};
 }
 
 } // namespace

@@ -180,7 +180,7 @@ ActionOutcome CPilInstance::RunMapDialog(size_t m)
 
 ActionOutcome CPilInstance::RunOrderDialog()
 {
-    CZorCalOrdDialog dialog(plat::MainWindow(), *this, LoadTextW(IDS_ORDER_CAPTION) + L" " + GetMachineName(*this),
-                            orderTable);
+    CZorCalOrdDialog dialog(plat::MainWindow(), *this,
+                            LoadTextW(IDS_ORDER_CAPTION) + L" " + GetMachineName(*this), orderTable);
     return RunEditDialog(dialog, [&] { return StoreOrderTable(dialog.Edited()); });
 }

@@ -21,8 +21,10 @@ plat::ResourceBundle MakeBundle()
     vyrpil::AddMessageTexts(bundle.strings);
     vyrpil::AddCheckTexts(bundle.strings);
     vyrpil::AddDescriptionTexts(bundle.strings);
+    vyrpil::AddDialogTexts(bundle.strings);
     bundle.dialogs.push_back(
         ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
+    vyrpil::AddDialogTemplates(bundle.dialogs);
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,10 +122,20 @@ protected:
     void SetUp() override
     {
         pil = &host.Load("VyrPil");
+        if (std::getenv("PIL_TRACE"))
+        {
+            host.trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+            host.user.trace = host.trace;
+        }
         for (const char* list : {"VALUSER_LSTSEL", "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTRYC"})
             host.calibset.userValues[list] = 0x10;
         for (auto [name, id] : {std::pair{"VAR_IN1", VAR_IN1}, {"VAR_IN2", VAR_IN2}})
-            Add(name, id, int32_t{0}).text = std::string("Input ") + name;
+        {
+            host::Object& input = Add(name, id, int32_t{0});
+            input.text = std::string("Input ") + name;
+            input.attr10 = 1;
+            input.categoryMask = 0x10;
+        }
         Add("MES_WATER", MES_WATER, int32_t{0}).text = "Water temperature";
         Add("RAW_WATER", RAW_WATER, int32_t{0});
     }
@@ -175,6 +186,22 @@ protected:
     void Change(const std::string& name, host::Value value, int32_t index = 8)
     {
         host.ChangeObject(index, name, std::move(value));
+    }
+
+    // A SET-level begin export for an action whose target is that object.
+    void Begin(const std::string& exportName, const std::string& target, int32_t index = 8)
+    {
+        const std::string action = "ACT_" + target;
+        host.calibset.actionTargets[action] = target;
+        Call(exportName, action, index);
+    }
+    void Connect(int32_t index = 8) { host.calibset.Doc(index).connection = 0; }
+    std::vector<std::string> Transmitted() const
+    {
+        std::vector<std::string> names;
+        for (const host::Transmission& t : host.Transmissions())
+            names.push_back(t.name);
+        return names;
     }
 
     std::vector<uint16_t> Words16(const std::string& name)
