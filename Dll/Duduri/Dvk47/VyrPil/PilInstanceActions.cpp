@@ -65,6 +65,9 @@ bool CPilInstance::FindActionTarget(int kind)
         orderActionOpen = 1;
         return true;
     }
+    // Copy, paste, special paste, reinitialisation and clamp are not built: they end at once.
+    if (kind != ACTION_SET)
+        return false;
     std::string target;
     if (!GetActionTarget(*this, actionName, target))
         return false;

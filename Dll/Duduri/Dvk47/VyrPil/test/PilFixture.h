@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,11 +121,6 @@ protected:
     void SetUp() override
     {
         pil = &host.Load("VyrPil");
-        if (std::getenv("PIL_TRACE"))
-        {
-            host.trace = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-            host.user.trace = host.trace;
-        }
         for (const char* list : {"VALUSER_LSTSEL", "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTRYC"})
             host.calibset.userValues[list] = 0x10;
         for (auto [name, id] : {std::pair{"VAR_IN1", VAR_IN1}, {"VAR_IN2", VAR_IN2}})
@@ -162,7 +156,9 @@ protected:
             host::Object& map = Add(MapName(i), MapId(i), host::Sized16({1, 1, 0, 0, 0}));
             map.kind = host::Kind::Map;
             map.textsAll = {"map", ""};
-            Add(VariableName(i), VariableId(i), int32_t{0}).textsAll = {"variable"};
+            host::Object& variable = Add(VariableName(i), VariableId(i), int32_t{0});
+            variable.textsAll = {"variable"};
+            variable.text = "Variable " + std::to_string(i);
             Add(ObjectName(i), ObjectId(i), std::string());
         }
         config[0] = static_cast<uint32_t>(4 * config.size());
