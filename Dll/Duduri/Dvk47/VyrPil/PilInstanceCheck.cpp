@@ -5,6 +5,7 @@
 
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Reports/SlotLines.h"
 #include "Framework/Tables/Bits.h"
 #include "Framework/Text/TextLoad.h"
 
@@ -286,11 +287,5 @@ void CPilInstance::RepairOrderTable()
 
 void CPilInstance::SetSlotText(int slot, const std::vector<std::wstring>& lines)
 {
-    auto* slotted = dynamic_cast<CZorReport*>(report.get());
-    if (!slotted)
-        return;
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += (text.empty() ? L"" : L"\n") + line;
-    slotted->SetText(slot, text);
+    SetSlotLines(report.get(), slot, lines);
 }

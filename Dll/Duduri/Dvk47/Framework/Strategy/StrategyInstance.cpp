@@ -7,6 +7,7 @@
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Reports/Report.h"
 #include "Framework/Reports/ReportOps.h"
+#include "Framework/Reports/SlotLines.h"
 #include "Framework/Reports/TextReport.h"
 #include "Framework/Text/TextLoad.h"
 
@@ -101,8 +102,7 @@ void CStrategyInstance::PublishFaults(const std::vector<std::wstring>& lines)
 
 void CStrategyInstance::PublishFaults(size_t slot, const std::vector<std::wstring>& lines)
 {
-    if (auto* slotted = dynamic_cast<CZorReport*>(report.get()))
-        slotted->SetText(static_cast<int>(slot), JoinLines(lines));
+    SetSlotLines(report.get(), static_cast<int>(slot), lines);
 }
 
 std::wstring CStrategyInstance::TitleOf(const std::string& name)
