@@ -97,7 +97,8 @@ void CPilInstance::RunOwedChecks(uint32_t cancelled)
 {
     if (cancelled & STATE_ORDER_RECHECK_PENDING)
     {
-        CheckOrder();
+        if (state & STATE_LOADED && !Closing())
+            CheckOrder();
         return;
     }
     while (state & STATE_RECHECK_PENDING)
