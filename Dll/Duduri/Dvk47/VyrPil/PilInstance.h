@@ -190,6 +190,8 @@ private:
     ActionOutcome RunSettingsDialog(size_t m);
     ActionOutcome RunMapDialog(size_t m);
     ActionOutcome RunOrderDialog();
+    // The clamp of the target module's pilot map: written (and sent) only when a cell changed.
+    ActionOutcome ClampPilotMap();
     // The caption of a module's dialogs: the record's host text (or the library's name) and the
     // machine name.
     std::wstring ModuleCaption(size_t m);

@@ -65,13 +65,15 @@ bool CPilInstance::FindActionTarget(int kind)
         orderActionOpen = 1;
         return true;
     }
-    // Copy, paste, special paste, reinitialisation and clamp are not built: they end at once.
-    if (kind != ACTION_SET)
+    // Copy, paste, special paste and reinitialisation are not built: they end at once.
+    if (kind != ACTION_SET && kind != ACTION_CLAMP)
         return false;
     std::string target;
     if (!GetActionTarget(*this, actionName, target))
         return false;
     mapTargeted_ = FindMap(target) != -1;
+    if (kind == ACTION_CLAMP && !mapTargeted_)
+        return false;
     pendingModule = editedModule = mapTargeted_ ? FindMap(target) : FindObject(target);
     return pendingModule != -1;
 }
@@ -80,7 +82,11 @@ int32_t CPilInstance::ActionCheckResult(int kind) const
 {
     if (kind == ACTION_ORDER)
         return orderState;
-    return pendingModule < 0 ? CHECK_NOT_RECEIVED : ModuleState(static_cast<size_t>(pendingModule));
+    const int32_t result =
+        pendingModule < 0 ? CHECK_NOT_RECEIVED : ModuleState(static_cast<size_t>(pendingModule));
+    // The clamp needs the module's limits to hold: a module with faults is refused like one of
+    // unknown format.
+    return kind == ACTION_CLAMP && result == CHECK_ERRORS ? CHECK_FORMAT_UNKNOWN : result;
 }
 
 uint32_t CPilInstance::DataRefusal(int kind)
@@ -165,6 +171,8 @@ ActionOutcome CPilInstance::RunAction(int kind)
 {
     if (kind == ACTION_ORDER)
         return RunOrderDialog();
+    if (kind == ACTION_CLAMP)
+        return ClampPilotMap();
     const auto m = static_cast<size_t>(pendingModule);
     return mapTargeted_ ? RunMapDialog(m) : RunSettingsDialog(m);
 }
@@ -186,4 +194,19 @@ ActionOutcome CPilInstance::RunOrderDialog()
     CZorCalOrdDialog dialog(plat::MainWindow(), *this,
                             LoadTextW(IDS_ORDER_CAPTION) + L" " + GetMachineName(*this), orderTable);
     return RunEditDialog(dialog, [&] { return StoreOrderTable(dialog.Edited()); });
+}
+
+// The written map goes to the machine like every written record: only online (index 8 or more,
+// a connection), so that an offline data set never asks for a transmission.
+ActionOutcome CPilInstance::ClampPilotMap()
+{
+    const auto m = static_cast<size_t>(pendingModule);
+    const std::string map = GetMapName(m);
+    std::vector<uint16_t> cells;
+    if (GetVariableClassStrict(*this, map) == -1 || !ReadValueArray16(*this, map, cells))
+        return ActionOutcome::Accepted;
+    const uint16_t type = LowestTypeBit(RecordWord(RecordOf(m), REC_CONFIGURATION));
+    if (ClampCells(cells, type, limits) && WriteValueArray16(*this, map, cells))
+        MarkWritten(map);
+    return ActionOutcome::Accepted;
 }

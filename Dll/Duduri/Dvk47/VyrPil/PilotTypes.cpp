@@ -62,6 +62,34 @@ std::vector<uint16_t> LimitsWords(std::span<const uint32_t> table)
     return limits;
 }
 
+bool ClampCells(std::vector<uint16_t>& map, uint16_t typeBit, std::span<const uint16_t> limits)
+{
+    const size_t t = TypeNumber(typeBit);
+    if (t == 0 || map.size() < 3)
+        return false;
+    const size_t columns = map[1];
+    const size_t rows = map[2];
+    const size_t first = 9 + columns + rows;
+    if (map.size() < first + columns * rows)
+        return false;
+    const uint16_t lowest = LowestCell(limits, t);
+    const uint16_t highest = HighestCell(limits, t);
+    bool changed = false;
+    for (size_t k = first; k < first + columns * rows; ++k)
+    {
+        uint16_t cell = map[k];
+        if (typeBit == PILOT_TEMPORAL)
+            cell = cell >= 1 && cell <= 0x7FFF ? 0x8000 : cell;
+        else if (cell > highest)
+            cell = highest;
+        else if (cell < lowest)
+            cell = lowest;
+        changed = changed || cell != map[k];
+        map[k] = cell;
+    }
+    return changed;
+}
+
 bool HasRecordShape(std::span<const uint16_t> record)
 {
     return record.size() == RECORD_WORDS && record[REC_SIZE] / 2 == RECORD_WORDS;

@@ -93,6 +93,12 @@ bool LimitsTableValid(std::span<const uint32_t> table);
 // The module's copy: 248, then the low halves of words 1 to 30.
 std::vector<uint16_t> LimitsWords(std::span<const uint32_t> table);
 
+// Brings every cell of a pilot map into the range of the type: the limits of its type, or for
+// the temporal type its valid forms (0, or 0x8000 and above). False when nothing changed or the
+// map does not hold its cells (words 1 and 2 its columns and rows, the cells after a header of 9
+// words and the two axes).
+bool ClampCells(std::vector<uint16_t>& map, uint16_t typeBit, std::span<const uint16_t> limits);
+
 // Whether the record has the size of a module record (its content may still be unknown).
 bool HasRecordShape(std::span<const uint16_t> record);
 

@@ -403,6 +403,21 @@ TEST_F(Order, EscapeCancelsTheDragFirstThenTheDialog)
     EXPECT_EQ(EndedActions(), std::vector<std::string>{"ACT_ORDER"});
 }
 
+// A change of the order table while the order action is open is checked at its cancel.
+TEST_F(Order, ChangeDuringTheActionIsCheckedAtTheCancel)
+{
+    pil->cancelAfterEndAction = false;
+    RunOrder({8, 0, 1, 2},
+             [this](DialogDriver& d)
+             {
+                 host.ChangeObject(8, kOrder, std::vector<uint16_t>{8, 0, 0, 1});
+                 d.PressCancel();
+             });
+    EXPECT_TRUE(pil->Save(8, kConfig));
+    Call("RSTORDPIL", "ACT_ORDER");
+    EXPECT_FALSE(pil->Save(8, kConfig));
+}
+
 // A failed write of the order ends the action once and sends nothing.
 TEST_F(Order, FailedWriteEndsTheActionOnce)
 {
