@@ -121,6 +121,8 @@ protected:
     void SetUp() override
     {
         pil = &host.Load("VyrPil");
+        for (const char* begin : {"INISETPIL", "NORSETPIL", "COPSETPIL", "COLSETPIL", "COSSETPIL"})
+            pil->DeclareBegin(begin);
         for (const char* list : {"VALUSER_LSTSEL", "VALUSER_LSTRME", "VALUSER_LSTRXC", "VALUSER_LSTRYC"})
             host.calibset.userValues[list] = 0x10;
         for (auto [name, id] : {std::pair{"VAR_IN1", VAR_IN1}, {"VAR_IN2", VAR_IN2}})
