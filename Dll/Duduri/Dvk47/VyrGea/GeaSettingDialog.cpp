@@ -30,6 +30,10 @@ CGeaSettingDialog::CGeaSettingDialog(plat::Window* parent, CGeaInstance& instanc
     gears_ = std::make_unique<CGeaGearsPage>(*this, instance.fullSheetRights ? FullGearsPage()
                                                                              : RestrictedGearsPage());
     sheet_.AddPage(gears_.get());
+    if (!instance.fullSheetRights)
+        return;
+    shift_ = std::make_unique<CGeaShiftPage>(*this);
+    sheet_.AddPage(shift_.get());
 }
 
 CGeaSettingDialog::~CGeaSettingDialog() = default;

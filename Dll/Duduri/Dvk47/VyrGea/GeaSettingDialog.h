@@ -2,6 +2,7 @@
 
 #include "GeaGearsPage.h"
 #include "GeaRecordDialog.h"
+#include "GeaShiftPage.h"
 
 #include "plat/Dialog.h"
 #include "plat/PropertySheet.h"
@@ -48,6 +49,8 @@ private:
     std::vector<uint16_t> table_;
     plat::PropertySheet sheet_;
     std::unique_ptr<CGeaGearsPage> gears_;
+    // The full sheet's other pages.
+    std::unique_ptr<CGeaShiftPage> shift_;
     bool sheetReady_ = false;
     CGeaRecordDialog* recordDialog_ = nullptr;
 };

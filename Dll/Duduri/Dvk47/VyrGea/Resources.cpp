@@ -28,6 +28,12 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
         {IDS_GEAR, L"Gear"},
         {IDS_REVERSE, L"REVERSE"},
         {IDS_NEUTRAL, L"NEUTRAL"},
+        {IDS_RPM_OUT_OF_LIMITS, L"Minimum RPM value out of limits"},
+        {IDS_THROTTLE_OUT_OF_LIMITS, L"Minimum throttle value out of limits"},
+        {IDS_BLANKING_OUT_OF_LIMITS, L"Minimum blanking time out of limits"},
+        {IDS_SHIFT_HELP,
+         L"The interventions at gear shifting act only above these engine speed and accelerator "
+         L"values, and no new shift is allowed before the gap time has passed."},
         {IDS_GEAR_WINDOW_REVERSED, L"Minimum gear position value higher than the maximum one"},
         {IDS_RECORD_CAPTION, L"Gears potentiometer values recording"},
         {IDS_WAITING_TO_RECORD, L"Waiting to record"},
@@ -116,6 +122,36 @@ plat::DialogTemplate GearsTemplate()
         }};
 }
 
+plat::DialogTemplate ShiftTemplate()
+{
+    using plat::ControlKind;
+    return {
+        IDD_SHIFT,
+        L"Shift management",
+        {
+            {IDC_SHIFT_UP_GROUP, ControlKind::GroupBox, 0, L"Up shift"},
+            {IDC_SHIFT_UP_RPM, ControlKind::Edit, 0, L""},
+            {IDC_SHIFT_UP_RPM_LABEL, ControlKind::Static, 0,
+             L"Minimum RPM value at gear upshifting to intervene (max 60000 t/mn)"},
+            {IDC_SHIFT_UP_THROTTLE, ControlKind::Edit, 0, L""},
+            {IDC_SHIFT_UP_THROTTLE_LABEL, ControlKind::Static, 0,
+             L"Minimum accelerator value at gear upshifting to intervene (max 1000)"},
+            {IDC_SHIFT_DOWN_GROUP, ControlKind::GroupBox, 0, L"Down shift"},
+            {IDC_SHIFT_DOWN_RPM, ControlKind::Edit, 0, L""},
+            {IDC_SHIFT_DOWN_RPM_LABEL, ControlKind::Static, 0,
+             L"Minimum RPM value at gear downshifting to intervene (max 60000 t/mn)"},
+            {IDC_SHIFT_BLANKING, ControlKind::Edit, 0, L""},
+            {IDC_SHIFT_BLANKING_LABEL, ControlKind::Static, 0,
+             L"Gap time in milliseconds after a gear shift before a new one can be allowed (max 10000 ms)"},
+            {IDC_SHIFT_ROBOTIZED_NOTE, ControlKind::Static, 0,
+             L"A null gap time means a robotized gearbox and not a sequential gearbox : gears intervention "
+             L"times are no more used but the selected action goes on as long as the gear switch state is "
+             L"'UP "
+             L"or DOWN CHANGING'"},
+            {IDC_SHIFT_HELP, ControlKind::Static, 0, L"Help"},
+        }};
+}
+
 plat::DialogTemplate RestrictedGearsTemplate()
 {
     using plat::ControlKind;
@@ -173,6 +209,7 @@ plat::ResourceBundle Bundle()
                           IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
     bundle.dialogs.push_back(SettingTemplate());
     bundle.dialogs.push_back(GearsTemplate());
+    bundle.dialogs.push_back(ShiftTemplate());
     bundle.dialogs.push_back(RestrictedGearsTemplate());
     bundle.dialogs.push_back(RecordTemplate());
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};

@@ -3,6 +3,7 @@
 
 #include "GeaFixture.h"
 
+#include <plat/PropertySheet.h>
 #include <plat/TabControl.h>
 
 #include <gmock/gmock.h>
@@ -136,6 +137,49 @@ TEST_F(GeaSetting, OkWithoutChangeWritesNothing)
     Edit();
     EXPECT_EQ(Writes(), 0u);
     EXPECT_THAT(EndedActions(), ElementsAre("ACT_GEA"));
+}
+
+TEST_F(GeaSetting, AShiftValueBeyondItsLimitKeepsTheDialogOpenOnItsPage)
+{
+    Open();
+    bool stayed = false;
+    Answer(
+        [&](plat::DialogDriver& setting)
+        {
+            auto* shift = dynamic_cast<plat::PropertyPage*>(plat::FindOpenDialog(IDD_SHIFT));
+            ASSERT_NE(shift, nullptr);
+            plat::DialogDriver(*shift->Sheet()).SelectTab(plat::PropertySheet::kTabControlId, 1);
+            plat::DialogDriver page(*shift);
+            page.Type(IDC_SHIFT_BLANKING, L"10001");
+            setting.Click(plat::IDOK);
+            stayed = setting.Alive() && setting.Open() && shift->Sheet()->GetActiveIndex() == 1;
+        },
+        plat::IDCANCEL);
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_TRUE(stayed);
+    EXPECT_THAT(Boxes(), ElementsAre("Minimum blanking time out of limits"));
+    EXPECT_EQ(Writes(), 0u);
+}
+
+TEST_F(GeaSetting, ShiftValuesAtTheirLimitsAreWritten)
+{
+    Open();
+    Answer(
+        [&](plat::DialogDriver& setting)
+        {
+            auto* shift = dynamic_cast<plat::PropertyPage*>(plat::FindOpenDialog(IDD_SHIFT));
+            ASSERT_NE(shift, nullptr);
+            plat::DialogDriver(*shift->Sheet()).SelectTab(plat::PropertySheet::kTabControlId, 1);
+            plat::DialogDriver page(*shift);
+            page.Type(IDC_SHIFT_BLANKING, L"10000");
+            page.Type(IDC_SHIFT_UP_RPM, L"60000");
+            setting.Click(plat::IDOK);
+        },
+        0);
+    gea->Call("DEBSETGEA", 9, "ACT_GEA");
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(Table()[10], 10000);
+    EXPECT_EQ(Table()[12], 60000);
 }
 
 TEST_F(GeaSetting, OkTrimsTheInterventionsTheSwitchAndCommandsRuleOut)
