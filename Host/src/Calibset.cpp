@@ -1,5 +1,6 @@
 #include "host/Calibset.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace host
@@ -38,12 +39,40 @@ Object& Calibset::Add(Object object)
     return objects.back();
 }
 
+const Calibset::Index& Calibset::Indexed() const
+{
+    if (index_.size == objects.size())
+        return index_;
+    index_ = Index{objects.size(), {}, {}};
+    // Backwards, so that of two objects with one key the first in the list stays indexed.
+    for (size_t i = objects.size(); i-- > 0;)
+    {
+        index_.byName[objects[i].name] = i;
+        index_.byId[objects[i].id] = i;
+    }
+    return index_;
+}
+
+template <typename Key, typename Matches>
+Object* Calibset::Lookup(const std::unordered_map<Key, size_t>& positions, const Key& key, Matches matches)
+{
+    const auto hit = positions.find(key);
+    if (hit != positions.end() && matches(objects[hit->second]))
+        return &objects[hit->second];
+    for (Object& object : objects)
+        if (matches(object))
+        {
+            // Changed in place since the index was made: make it again at the next lookup.
+            index_.size = SIZE_MAX;
+            return &object;
+        }
+    return nullptr;
+}
+
 Object* Calibset::Find(const std::string& name)
 {
-    for (Object& object : objects)
-        if (object.name == name)
-            return &object;
-    return nullptr;
+    return Lookup(
+        Indexed().byName, name, [&](const Object& object) { return object.name == name; });
 }
 
 const Object* Calibset::Find(const std::string& name) const
@@ -53,10 +82,8 @@ const Object* Calibset::Find(const std::string& name) const
 
 Object* Calibset::FindById(int32_t id)
 {
-    for (Object& object : objects)
-        if (object.id == id)
-            return &object;
-    return nullptr;
+    return Lookup(
+        Indexed().byId, id, [&](const Object& object) { return object.id == id; });
 }
 
 Object& Calibset::At(const std::string& name)

@@ -15,6 +15,7 @@
 #include "host/CalibsetFile.h"
 #include "host/Host.h"
 
+#include <plat/Record.h>
 #include <plat/User.h>
 
 #include <cstdio>
@@ -88,6 +89,9 @@ void Play(const Prepared& prepared, hostfuzz::FuzzInput& input)
     driver.Reset();
 
     plat::SetUser(&session.user);
+    // The platform keeps what the user was shown for tests to read; a run of millions of
+    // inputs must not keep it all.
+    plat::Recorded() = {};
     const std::vector<std::string> problems = session.Finish();
     for (const std::string& problem : problems)
         std::fprintf(stderr, "host problem: %s\n", problem.c_str());

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -126,6 +127,21 @@ struct Calibset
     Object& At(const std::string& name);
     // The document of that index, made with the defaults on first use.
     Document& Doc(int32_t index);
+
+private:
+    // Positions in `objects` by name and by id, for the lookups every request makes: a large
+    // Calibset holds thousands of objects. `objects` stays public and may change under it, so a
+    // hit is checked against the object it names and a miss searches the list.
+    struct Index
+    {
+        size_t size = 0;
+        std::unordered_map<std::string, size_t> byName;
+        std::unordered_map<int32_t, size_t> byId;
+    };
+    mutable Index index_;
+    const Index& Indexed() const;
+    template <typename Key, typename Matches>
+    Object* Lookup(const std::unordered_map<Key, size_t>& positions, const Key& key, Matches matches);
 };
 
 } // namespace host
