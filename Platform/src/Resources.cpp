@@ -11,8 +11,7 @@ namespace
 // A bundle is shared by every thread that runs its library's exports.
 std::mutex g_indexLock;
 
-std::shared_ptr<const ResourceBundle::StringIndex>
-IndexOf(const std::vector<std::pair<uint32_t, std::wstring>>& strings)
+std::shared_ptr<const ResourceBundle::StringIndex> IndexOf(const ResourceBundle::StringTable& strings)
 {
     auto index = std::make_shared<ResourceBundle::StringIndex>();
     index->tableSize = strings.size();
@@ -23,20 +22,34 @@ IndexOf(const std::vector<std::pair<uint32_t, std::wstring>>& strings)
 
 } // namespace
 
+const ResourceBundle::StringTable& ResourceBundle::Table() const
+{
+    if (!makeStrings)
+        return strings;
+    if (!madeStrings)
+    {
+        auto made = std::make_shared<StringTable>(strings);
+        makeStrings(*made);
+        madeStrings = std::move(made);
+    }
+    return *madeStrings;
+}
+
 const std::wstring* ResourceBundle::FindString(uint32_t id) const
 {
     const std::lock_guard lock(g_indexLock);
-    if (!stringIndex || stringIndex->tableSize != strings.size())
-        stringIndex = IndexOf(strings);
+    const StringTable& table = Table();
+    if (!stringIndex || stringIndex->tableSize != table.size())
+        stringIndex = IndexOf(table);
     auto found = stringIndex->positions.find(id);
-    if (found != stringIndex->positions.end() && strings[found->second].first == id)
-        return &strings[found->second].second;
+    if (found != stringIndex->positions.end() && table[found->second].first == id)
+        return &table[found->second].second;
     // Not indexed, or the table was changed in place since: it is searched whole.
-    for (const auto& [key, text] : strings)
+    for (const auto& [key, text] : table)
     {
         if (key == id)
         {
-            stringIndex = IndexOf(strings);
+            stringIndex = IndexOf(table);
             return &text;
         }
     }

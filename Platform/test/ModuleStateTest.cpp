@@ -113,6 +113,34 @@ TEST(ResourceBundle, FindsTheFirstStringOfAnIdAsTheTableStands)
     EXPECT_EQ(bundle.FindString(8), nullptr);
 }
 
+namespace
+{
+
+int g_textsMade = 0;
+
+void MakeTexts(plat::ResourceBundle::StringTable& table)
+{
+    ++g_textsMade;
+    table.push_back({7, L"made"});
+    table.push_back({12, L"made only"});
+}
+
+} // namespace
+
+// A library's texts may be made at their first use rather than at load; `strings` still come
+// first and the texts are made once.
+TEST(ResourceBundle, MakesItsTextsAtTheFirstLookupOnce)
+{
+    g_textsMade = 0;
+    plat::ResourceBundle bundle{.strings = {{7, L"given"}}, .makeStrings = &MakeTexts};
+    EXPECT_EQ(g_textsMade, 0);
+    ASSERT_NE(bundle.FindString(12), nullptr);
+    EXPECT_EQ(*bundle.FindString(12), L"made only");
+    EXPECT_EQ(*bundle.FindString(7), L"given");
+    EXPECT_EQ(bundle.FindString(13), nullptr);
+    EXPECT_EQ(g_textsMade, 1);
+}
+
 TEST(ResourceBundle, FindsBinariesByTypeAndId)
 {
     plat::ResourceBundle bundle;

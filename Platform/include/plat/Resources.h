@@ -69,7 +69,13 @@ struct BinaryResource
 // default, so a designated initialiser names only what the library has.
 struct ResourceBundle
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings{};
+    using StringTable = std::vector<std::pair<uint32_t, std::wstring>>;
+
+    StringTable strings{};
+    // A library with hundreds of texts names the function that adds them here instead, so that
+    // loading it costs nothing for texts it may never show: they are made at the first
+    // FindString, after those of `strings`, and are fixed from then on.
+    void (*makeStrings)(StringTable&) = nullptr;
     std::vector<DialogTemplate> dialogs{};
     std::optional<VersionInfo> version{};
     std::vector<BinaryResource> binaries{};
@@ -87,6 +93,10 @@ struct ResourceBundle
         std::unordered_map<uint32_t, size_t> positions; // id -> first entry with that id
     };
     mutable std::shared_ptr<const StringIndex> stringIndex{};
+    mutable std::shared_ptr<const StringTable> madeStrings{};
+
+private:
+    const StringTable& Table() const;
 };
 
 } // namespace plat

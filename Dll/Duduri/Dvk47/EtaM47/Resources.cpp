@@ -28,12 +28,17 @@ plat::DialogTemplate DisplayTemplate(uint32_t id, int groupId, const wchar_t* gr
             }};
 }
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings);
+    AddRowTexts(strings);
+    AddCommandTexts(strings);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings);
-    AddRowTexts(bundle.strings);
-    AddCommandTexts(bundle.strings);
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(DisplayTemplate(IDD_CONFIGURATION, IDC_CONFIGURATION_GROUP,
                                              L"Engine configuration", IDC_CONFIGURATION_LIST));
     bundle.dialogs.push_back(

@@ -63,12 +63,17 @@ void AddStateTexts(StringTable& t)
                       });
 }
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings, DISPLAY_TEXT_FORM);
+    AddModeWords(strings);
+    AddStateTexts(strings);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings, DISPLAY_TEXT_FORM);
-    AddModeWords(bundle.strings);
-    AddStateTexts(bundle.strings);
+    bundle.makeStrings = &AddStrings;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

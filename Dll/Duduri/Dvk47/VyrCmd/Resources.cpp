@@ -15,17 +15,22 @@ namespace
 constexpr uint32_t PRODUCT_VERSION = 0x00040002;
 constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings);
+    AddProtocolTexts(strings);
+    vyrcmd::AddMessageTexts(strings);
+    vyrcmd::AddCodeNameTexts(strings);
+    vyrcmd::AddCodeNoteTexts(strings);
+    vyrcmd::AddDisplayTexts(strings);
+    vyrcmd::AddDialogTexts(strings);
+    vyrcmd::AddActionTexts(strings);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings);
-    AddProtocolTexts(bundle.strings);
-    vyrcmd::AddMessageTexts(bundle.strings);
-    vyrcmd::AddCodeNameTexts(bundle.strings);
-    vyrcmd::AddCodeNoteTexts(bundle.strings);
-    vyrcmd::AddDisplayTexts(bundle.strings);
-    vyrcmd::AddDialogTexts(bundle.strings);
-    vyrcmd::AddActionTexts(bundle.strings);
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(
         ReportTemplate(vyrcmd::IDD_REPORT, vyrcmd::IDC_REPORT_GROUP, vyrcmd::IDC_REPORT_LIST));
     vyrcmd::AddDialogTemplates(bundle.dialogs);

@@ -9,46 +9,47 @@
 namespace
 {
 
-std::vector<std::pair<uint32_t, std::wstring>> Strings()
+void AddStrings(plat::ResourceBundle::StringTable& strings)
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings{
-        {IDS_MAJOR_ERROR,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
-         L"control of complementary commands configurations aborted.\nContact Orvane"},
-        {IDS_FORMAT_UNKNOWN,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nCommand "
-         L"table format unknown\nAction canceled"},
-        {IDS_COMMAND, L"Complementary command"},
-        {IDS_REPORT_TITLE, L"Complementary commands configuration errors"},
-        {IDS_NO_DATA, L"NO DATA"},
-        {IDS_TABLE_FORMAT_UNKNOWN, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
-                                   L"saved:\nComplementary command configuration not known by the ECU"},
-        {IDS_VERTICAL_INPUT_UNKNOWN,
-         L"Complementary command map verticale scale input data not known by the ECU"},
-        {IDS_HORIZONTAL_INPUT_UNKNOWN,
-         L"Complementary command map horizontal scale input data not known by the ECU"},
-        {IDS_TABLE_STRUCTURE, L"Unknown configuration table structure"},
-        {IDS_STATE_ERROR, L"Error or unknown configuration"},
-        {IDS_STATE_ACTIVATED, L"Configuration activated"},
-        {IDS_STATE_NOT_ACTIVATED, L"Configuration not activated"},
-        {IDS_SHOW_LET, L"     LET"},
-        {IDS_SHOW_CUT, L"     CUT"},
-        {IDS_SHOW_FREEZE, L"  FREEZE"},
-        {IDS_SHOW_ERROR, L"  ERROR+"},
-        {IDS_SHOW_STABLE, L"->STABLE"},
-        {IDS_SHOW_TO_LET, L"   ->LET"},
-        {IDS_SHOW_TO_CUT, L"   ->CUT"},
-        {IDS_SHOW_TO_FREEZE, L"->FREEZE"},
-    };
+    strings.insert(
+        strings.end(),
+        {
+            {IDS_MAJOR_ERROR,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
+             L"control of complementary commands configurations aborted.\nContact Orvane"},
+            {IDS_FORMAT_UNKNOWN,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nCommand "
+             L"table format unknown\nAction canceled"},
+            {IDS_COMMAND, L"Complementary command"},
+            {IDS_REPORT_TITLE, L"Complementary commands configuration errors"},
+            {IDS_NO_DATA, L"NO DATA"},
+            {IDS_TABLE_FORMAT_UNKNOWN, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
+                                       L"saved:\nComplementary command configuration not known by the ECU"},
+            {IDS_VERTICAL_INPUT_UNKNOWN,
+             L"Complementary command map verticale scale input data not known by the ECU"},
+            {IDS_HORIZONTAL_INPUT_UNKNOWN,
+             L"Complementary command map horizontal scale input data not known by the ECU"},
+            {IDS_TABLE_STRUCTURE, L"Unknown configuration table structure"},
+            {IDS_STATE_ERROR, L"Error or unknown configuration"},
+            {IDS_STATE_ACTIVATED, L"Configuration activated"},
+            {IDS_STATE_NOT_ACTIVATED, L"Configuration not activated"},
+            {IDS_SHOW_LET, L"     LET"},
+            {IDS_SHOW_CUT, L"     CUT"},
+            {IDS_SHOW_FREEZE, L"  FREEZE"},
+            {IDS_SHOW_ERROR, L"  ERROR+"},
+            {IDS_SHOW_STABLE, L"->STABLE"},
+            {IDS_SHOW_TO_LET, L"   ->LET"},
+            {IDS_SHOW_TO_CUT, L"   ->CUT"},
+            {IDS_SHOW_TO_FREEZE, L"->FREEZE"},
+        });
     AddCommonTexts(strings);
     AddProtocolTexts(strings);
-    return strings;
 }
 
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(MapScaleTemplate({IDD_MAP_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT,
                                                IDC_VERTICAL_LABEL, IDC_HORIZONTAL_LABEL, IDC_INPUTS_GROUP}));
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));

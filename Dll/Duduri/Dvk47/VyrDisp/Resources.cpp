@@ -77,14 +77,18 @@ void AddDisplayWords(std::vector<std::pair<uint32_t, std::wstring>>& t)
                       });
 }
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings, DISPLAY_TEXT_FORM);
+    AddDisplayWords(strings);
+    strings.emplace_back(IDS_DWELL_ABORTED, L"Final Calibset error.\nHomogeneity control of ignition coil "
+                                            L"load display aborted.\nContact Orvane");
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings, DISPLAY_TEXT_FORM);
-    AddDisplayWords(bundle.strings);
-    bundle.strings.emplace_back(IDS_DWELL_ABORTED,
-                                L"Final Calibset error.\nHomogeneity control of ignition coil "
-                                L"load display aborted.\nContact Orvane");
+    bundle.makeStrings = &AddStrings;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

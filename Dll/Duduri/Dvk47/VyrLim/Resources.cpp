@@ -12,83 +12,96 @@
 namespace
 {
 
-std::vector<std::pair<uint32_t, std::wstring>> Strings()
+void AddStrings(plat::ResourceBundle::StringTable& strings)
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings{
-        {IDS_MAJOR_ERROR,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
-         L"control of RPM limiter calibration aborted.\nContact Orvane"},
-        {IDS_FORMAT_UNKNOWN,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nConfig "
-         L"table format unknown\nAction canceled"},
-        {IDS_REPORT_CAPTION, L"Engine RPM limiter configuration errors"},
-        {IDS_LIMITER_CAPTION, L"RPM limiter configuration"},
-        {IDS_INJECTION, L"INJECTION"},
-        {IDS_IGNITION, L"IGNITION"},
-        {IDS_INJECTION_IGNITION, L"INJECT+IGNIT"},
-        {IDS_LAYOUT_UNKNOWN,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nRPM limiter "
-         L"configuration not known by the ECU"},
-        {IDS_TARGET_WRONG, L"Error in selected RPM limiter configuration"},
-        {IDS_DIRECTORY_WRONG, L"Unknown limiter configuration table structure"},
-        {IDS_TARGET_NOT_ALLOWED, L"Unknown limiter configuration type"},
-        {IDS_INPUT_UNKNOWN + 0, L"Cutoff map horizontal scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 1, L"Permission map vertical scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 2, L"Permission map horizontal scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 3, L"Modification map vertical scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 4, L"Modification map horizontal scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 5, L"Sliding speed map vertical scale input data not known by the ECU"},
-        {IDS_INPUT_UNKNOWN + 6, L"Sliding speed map horizontal scale input data not known by the ECU"},
-        {IDS_NO_DATA, L"NO DATA"},
-        {IDS_LIMITER_NOTE,
-         L"The cylinders cutoff configuration map is a separated one. It describes how to act on the engine "
-         L"when "
-         L"in RPM limiter, which channels are to be cut-off and when.\nWithin this map, the vertical scale "
-         L"variable input is always the difference between actual RPM and limiter target.\nThe horizontal "
-         L"input "
-         L"scale variable can be selected as desired (or let empty) to modify limiter reaction.\nFor exemple "
-         L"on "
-         L"gearbox position or engine speed ..."},
-        {IDS_HELP_TARGET,
-         L"This is the engine command on which the limiter acts on.\nWhen the engine RPM exceeds the actual "
-         L"limit "
-         L"(tuned below), the machine acts on injection, ignition or both.\nThe limiter configuration map "
-         L"describes how to act on the engine, which channels are to be cut-off and when."},
-        {IDS_HELP_LIMITS,
-         L"The launch limiter is used to limit engine power at vehicle take off to avoid weels to spin "
-         L"around. So "
-         L"this limit is usually lower than race limiter which allows the engine to give full power."},
-        {IDS_HELP_LEAVE,
-         L"The minimum time length is used to avoid leaving laucnh limiter when the RPM oscillates during "
-         L"the "
-         L"limiter, entering and leaving limiter very fast. This time must be longer than oscillation "
-         L"period.\nThe "
-         L"rpm decay is rpm minimum decay the engine gets when the vehcile takes off, when the weels are "
-         L"gripping."},
-        {IDS_HELP_ENTER_BACK,
-         L"RPM limit is engine speed below which the launch limiter will be reinitialised when throttle is "
-         L"closed "
-         L"(normally, waiting for the start at tick over).\nAnd waiting time in milliseconds is the one "
-         L"before "
-         L"reinitialize launch limiter, when engine speed is below the limit and throttle is closed."},
-        {IDS_HELP_HYSTERESIS,
-         L"Hysteresis is the engine speed decrease below race limiter to leave off the race limiter.\nThis "
-         L"value "
-         L"does not affect the actual cylinders cutoff, that is managed by the cylinders cutoff management "
-         L"map, "
-         L"but only informs the ECU when it must consider that the engine is out off the race limiter.\nThis "
-         L"is "
-         L"reflected in the 'Actual RPM limiter state' variable that can be used in the advanced "
-         L"calculations.\nIf this variable makes beatings between the OFFLIM and RUNLIM states, the rpm "
-         L"hysteresis has to be incresed.\nIf it remains a too long time in the RUNLIM state, the hysteresys "
-         L"has "
-         L"to be decreased.\nIf the hysteresis is so big that the engine cannot leave the race limiter, it "
-         L"will "
-         L"not be possible to switch back to the launch limiter."},
-    };
+    strings.insert(
+        strings.end(),
+        {
+            {IDS_MAJOR_ERROR,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
+             L"control of RPM limiter calibration aborted.\nContact Orvane"},
+            {IDS_FORMAT_UNKNOWN,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nConfig "
+             L"table format unknown\nAction canceled"},
+            {IDS_REPORT_CAPTION, L"Engine RPM limiter configuration errors"},
+            {IDS_LIMITER_CAPTION, L"RPM limiter configuration"},
+            {IDS_INJECTION, L"INJECTION"},
+            {IDS_IGNITION, L"IGNITION"},
+            {IDS_INJECTION_IGNITION, L"INJECT+IGNIT"},
+            {IDS_LAYOUT_UNKNOWN,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nRPM limiter "
+             L"configuration not known by the ECU"},
+            {IDS_TARGET_WRONG, L"Error in selected RPM limiter configuration"},
+            {IDS_DIRECTORY_WRONG, L"Unknown limiter configuration table structure"},
+            {IDS_TARGET_NOT_ALLOWED, L"Unknown limiter configuration type"},
+            {IDS_INPUT_UNKNOWN + 0, L"Cutoff map horizontal scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 1, L"Permission map vertical scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 2, L"Permission map horizontal scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 3, L"Modification map vertical scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 4, L"Modification map horizontal scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 5, L"Sliding speed map vertical scale input data not known by the ECU"},
+            {IDS_INPUT_UNKNOWN + 6, L"Sliding speed map horizontal scale input data not known by the ECU"},
+            {IDS_NO_DATA, L"NO DATA"},
+            {IDS_LIMITER_NOTE, L"The cylinders cutoff configuration map is a separated one. It describes how "
+                               L"to act on the engine "
+                               L"when "
+                               L"in RPM limiter, which channels are to be cut-off and when.\nWithin this "
+                               L"map, the vertical scale "
+                               L"variable input is always the difference between actual RPM and limiter "
+                               L"target.\nThe horizontal "
+                               L"input "
+                               L"scale variable can be selected as desired (or let empty) to modify limiter "
+                               L"reaction.\nFor exemple "
+                               L"on "
+                               L"gearbox position or engine speed ..."},
+            {IDS_HELP_TARGET,
+             L"This is the engine command on which the limiter acts on.\nWhen the engine RPM exceeds the "
+             L"actual "
+             L"limit "
+             L"(tuned below), the machine acts on injection, ignition or both.\nThe limiter configuration "
+             L"map "
+             L"describes how to act on the engine, which channels are to be cut-off and when."},
+            {IDS_HELP_LIMITS,
+             L"The launch limiter is used to limit engine power at vehicle take off to avoid weels to spin "
+             L"around. So "
+             L"this limit is usually lower than race limiter which allows the engine to give full power."},
+            {IDS_HELP_LEAVE,
+             L"The minimum time length is used to avoid leaving laucnh limiter when the RPM oscillates "
+             L"during "
+             L"the "
+             L"limiter, entering and leaving limiter very fast. This time must be longer than oscillation "
+             L"period.\nThe "
+             L"rpm decay is rpm minimum decay the engine gets when the vehcile takes off, when the weels are "
+             L"gripping."},
+            {IDS_HELP_ENTER_BACK,
+             L"RPM limit is engine speed below which the launch limiter will be reinitialised when throttle "
+             L"is "
+             L"closed "
+             L"(normally, waiting for the start at tick over).\nAnd waiting time in milliseconds is the one "
+             L"before "
+             L"reinitialize launch limiter, when engine speed is below the limit and throttle is closed."},
+            {IDS_HELP_HYSTERESIS,
+             L"Hysteresis is the engine speed decrease below race limiter to leave off the race "
+             L"limiter.\nThis "
+             L"value "
+             L"does not affect the actual cylinders cutoff, that is managed by the cylinders cutoff "
+             L"management "
+             L"map, "
+             L"but only informs the ECU when it must consider that the engine is out off the race "
+             L"limiter.\nThis "
+             L"is "
+             L"reflected in the 'Actual RPM limiter state' variable that can be used in the advanced "
+             L"calculations.\nIf this variable makes beatings between the OFFLIM and RUNLIM states, the rpm "
+             L"hysteresis has to be incresed.\nIf it remains a too long time in the RUNLIM state, the "
+             L"hysteresys "
+             L"has "
+             L"to be decreased.\nIf the hysteresis is so big that the engine cannot leave the race limiter, "
+             L"it "
+             L"will "
+             L"not be possible to switch back to the launch limiter."},
+        });
     AddCommonTexts(strings, {17000, L"calibration"});
     AddProtocolTexts(strings);
-    return strings;
 }
 
 plat::DialogTemplate LimiterTemplate()
@@ -131,7 +144,7 @@ plat::DialogTemplate LimiterTemplate()
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(LimiterTemplate());
     bundle.dialogs.push_back(
         MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,

@@ -18,46 +18,53 @@ using namespace vyrmis;
 constexpr uint32_t PRODUCT_VERSION = 0x00010000;
 constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 
-std::vector<std::pair<uint32_t, std::wstring>> Strings()
+void AddStrings(plat::ResourceBundle::StringTable& strings)
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings{
-        {IDS_COIL_TITLE, L"Ignition coil loading"},
-        {IDS_TIMES_DECREASING, L"The coil load times must be decreasing with increasing tensions"},
-        {IDS_MAP_FORMAT, L"Coil load map format unknown\nAction canceled\nPlease contact Orvane"},
-        {IDS_ENGINE_FORMAT,
-         L"Engine configuration table format unknown\nAction canceled\nPlease contact Orvane"},
-        {IDS_NOT_RECEIVED,
-         L"The data to be tuned has not been received from the machine\n\nThe setting can not be done yet"},
-        {IDS_CUTOFF_TITLE, L"Deceleration cutoff setting"},
-        {IDS_CUTOFF_NONE, L"NO CUTOFF"},
-        {IDS_CUTOFF_INJECTION, L"INJECTION"},
-        {IDS_CUTOFF_IGNITION, L"IGNITION"},
-        {IDS_CUTOFF_BOTH, L"INJECTION+IGNITION"},
-        {IDS_HELP_IGNITION,
-         L"The ignition configuration used for coil loading map calculation should be the one set for the "
-         L"engine "
-         L"in the ECU.\nThe selected choice at the box popup is an image of the actual engine "
-         L"configuration.\nThe "
-         L"changes that you could make to the displayed configuration will not be set in the real engine "
-         L"configuration,\nbut will be only used for the coil loading map modification calculation.\nTo make "
-         L"an "
-         L"actual engine configuration modification, do use the engine management tuning functions."},
-        {IDS_HELP_TIMES,
-         L"When the coil load map calculation is done, look at the max RPM allowed for each alimentation "
-         L"tension in "
-         L"the verticale scale of the coil load map to verify that this coil is suitable for the engine use  "
-         L"(it is "
-         L"not recommended to reach the limits values given below):\nSTATIC IGNITION:\nThe coil load angle "
-         L"must be "
-         L"below 720\u00B0.\nLOST SPARK IGNITION:\nThe coil load angle must be below 360\u00B0.\nDISTRIBUTED "
-         L"IGNITION:\nThe coil load angle must be below 720\u00B0/engine cylinder #."},
-        {IDS_CUTOFF_NOTE,
-         L"Select the target of the engine delereration cutoff:\n - On injection (no more injections)\n - On "
-         L"ignition (no more sparks)\n - Both injection and ignition (no sparks no injections)\n - No cutoff "
-         L"(engine keeps on running at release accelerator pedal)"},
-    };
+    strings.insert(
+        strings.end(),
+        {
+            {IDS_COIL_TITLE, L"Ignition coil loading"},
+            {IDS_TIMES_DECREASING, L"The coil load times must be decreasing with increasing tensions"},
+            {IDS_MAP_FORMAT, L"Coil load map format unknown\nAction canceled\nPlease contact Orvane"},
+            {IDS_ENGINE_FORMAT,
+             L"Engine configuration table format unknown\nAction canceled\nPlease contact Orvane"},
+            {IDS_NOT_RECEIVED, L"The data to be tuned has not been received from the machine\n\nThe setting "
+                               L"can not be done yet"},
+            {IDS_CUTOFF_TITLE, L"Deceleration cutoff setting"},
+            {IDS_CUTOFF_NONE, L"NO CUTOFF"},
+            {IDS_CUTOFF_INJECTION, L"INJECTION"},
+            {IDS_CUTOFF_IGNITION, L"IGNITION"},
+            {IDS_CUTOFF_BOTH, L"INJECTION+IGNITION"},
+            {IDS_HELP_IGNITION,
+             L"The ignition configuration used for coil loading map calculation should be the one set for "
+             L"the "
+             L"engine "
+             L"in the ECU.\nThe selected choice at the box popup is an image of the actual engine "
+             L"configuration.\nThe "
+             L"changes that you could make to the displayed configuration will not be set in the real engine "
+             L"configuration,\nbut will be only used for the coil loading map modification calculation.\nTo "
+             L"make "
+             L"an "
+             L"actual engine configuration modification, do use the engine management tuning functions."},
+            {IDS_HELP_TIMES,
+             L"When the coil load map calculation is done, look at the max RPM allowed for each alimentation "
+             L"tension in "
+             L"the verticale scale of the coil load map to verify that this coil is suitable for the engine "
+             L"use  "
+             L"(it is "
+             L"not recommended to reach the limits values given below):\nSTATIC IGNITION:\nThe coil load "
+             L"angle "
+             L"must be "
+             L"below 720\u00B0.\nLOST SPARK IGNITION:\nThe coil load angle must be below "
+             L"360\u00B0.\nDISTRIBUTED "
+             L"IGNITION:\nThe coil load angle must be below 720\u00B0/engine cylinder #."},
+            {IDS_CUTOFF_NOTE, L"Select the target of the engine delereration cutoff:\n - On injection (no "
+                              L"more injections)\n - On "
+                              L"ignition (no more sparks)\n - Both injection and ignition (no sparks no "
+                              L"injections)\n - No cutoff "
+                              L"(engine keeps on running at release accelerator pedal)"},
+        });
     AddCommonTexts(strings);
-    return strings;
 }
 
 plat::DialogTemplate CutoffTemplate()
@@ -107,7 +114,7 @@ plat::DialogTemplate CoilTemplate()
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(CutoffTemplate());
     bundle.dialogs.push_back(CoilTemplate());
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};

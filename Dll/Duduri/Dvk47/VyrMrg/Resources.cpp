@@ -9,31 +9,33 @@
 namespace
 {
 
-std::vector<std::pair<uint32_t, std::wstring>> Strings()
+void AddStrings(plat::ResourceBundle::StringTable& strings)
 {
-    std::vector<std::pair<uint32_t, std::wstring>> strings{
-        {IDS_MAJOR_ERROR,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
-         L"control of Rev averaging configuration aborted.\nContact Orvane"},
-        {IDS_FORMAT_UNKNOWN,
-         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nCommand "
-         L"table format unknown\nAction canceled"},
-        {IDS_REPORT_TITLE, L"Rev averaging configuration errors"},
-        {IDS_NO_DATA, L"NO DATA"},
-        {IDS_TABLE_FORMAT_UNKNOWN, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
-                                   L"saved:\nRev averaging configuration not known by the ECU"},
-        {IDS_VERTICAL_INPUT_UNKNOWN, L"Rev averaging map verticale scale input data not known by the ECU"},
-        {IDS_TABLE_STRUCTURE, L"Unknown configuration table structure"},
-    };
+    strings.insert(
+        strings.end(),
+        {
+            {IDS_MAJOR_ERROR,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
+             L"control of Rev averaging configuration aborted.\nContact Orvane"},
+            {IDS_FORMAT_UNKNOWN,
+             L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nCommand "
+             L"table format unknown\nAction canceled"},
+            {IDS_REPORT_TITLE, L"Rev averaging configuration errors"},
+            {IDS_NO_DATA, L"NO DATA"},
+            {IDS_TABLE_FORMAT_UNKNOWN, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
+                                       L"saved:\nRev averaging configuration not known by the ECU"},
+            {IDS_VERTICAL_INPUT_UNKNOWN,
+             L"Rev averaging map verticale scale input data not known by the ECU"},
+            {IDS_TABLE_STRUCTURE, L"Unknown configuration table structure"},
+        });
     AddCommonTexts(strings);
     AddProtocolTexts(strings);
-    return strings;
 }
 
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(MapScaleTemplate({IDD_MAP_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT,
                                                IDC_VERTICAL_LABEL, IDC_HORIZONTAL_LABEL, IDC_INPUTS_GROUP}));
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));

@@ -115,13 +115,16 @@ void CModuleApp::LeaveStep(uint32_t index)
     slot->muted = false;
     while (!slot->recorded.empty())
     {
-        std::function<void()> step = std::move(slot->recorded.front());
-        slot->recorded.pop_front();
+        std::vector<std::function<void()>> steps;
+        steps.swap(slot->recorded);
+        for (std::function<void()>& step : steps)
         {
-            const DepthGuard guard(slot->depth);
-            step();
+            {
+                const DepthGuard guard(slot->depth);
+                step();
+            }
+            slot->muted = false;
         }
-        slot->muted = false;
     }
     slot->deleted.clear();
 }

@@ -4,7 +4,6 @@
 #include "Framework/Protocol/ModuleInstance.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,7 +84,8 @@ private:
     {
         uint32_t depth = 0;
         bool muted = false;
-        std::deque<std::function<void()>> recorded;
+        // A vector, not a deque: a deque allocates on construction, and there are 1024 slots.
+        std::vector<std::function<void()>> recorded;
         std::vector<std::unique_ptr<CModuleInstance>> deleted;
     };
     Slot* SlotAt(uint32_t index);
