@@ -2,6 +2,7 @@
 
 // The common face of the framework for a module: every subject's header.
 
+#include "Framework/Can/Can.h"
 #include "Framework/Dialogs/Dialogs.h"
 #include "Framework/Host/Host.h"
 #include "Framework/Protocol/Protocol.h"

@@ -145,7 +145,7 @@ void CConfigInstance::ObjectChanged(const std::string& name, int family)
         return;
     const ConfigurationWork work(*this);
     const ObjectWatch* row = FindWatch(name, family);
-    if ((!row || row->askChanged) && !HasChanged(*this, name))
+    if ((!row || row->askChanged) && !HasObjectChanged(name, family))
         return;
     if (Closing() || !ReadObject(name, family) || Closing() || (row && !row->check))
         return;
@@ -316,6 +316,12 @@ bool CConfigInstance::ReadObject(const std::string& name, int family)
 {
     const ObjectWatch* row = FindWatch(name, family);
     return row && row->read(name);
+}
+
+bool CConfigInstance::HasObjectChanged(const std::string& name, int family)
+{
+    (void)family;
+    return HasChanged(*this, name);
 }
 
 bool CConfigInstance::DefersCheck(const std::string& name, int family)

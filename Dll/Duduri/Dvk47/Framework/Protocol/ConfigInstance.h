@@ -134,6 +134,9 @@ protected:
     virtual bool IsWatched(const std::string& name, int family);
     virtual bool TakeEcho(const std::string& name, int family);
     virtual bool ReadObject(const std::string& name, int family);
+    // Whether a notified object counts as changed (by default the host's changed flag, asked
+    // where the row says so): an unchanged one is not read.
+    virtual bool HasObjectChanged(const std::string& name, int family);
     // Whether a change that arrives while an action runs is checked at the cancel export (true)
     // or, having been read, not checked at all (false).
     virtual bool DefersCheck(const std::string& name, int family);

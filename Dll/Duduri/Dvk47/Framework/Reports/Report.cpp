@@ -19,11 +19,20 @@ CZorReport::CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstrin
                        const ReportForm& form, uint32_t slotCount, const ReportTitleSource& titles)
     : CZorReportBase(parent, owner, std::move(caption), form), hasSecondGeneral_(form.secondGeneralText),
       generalClearsSlots_(form.generalClearsSlots), titledSlotsOnly_(form.titledSlotsOnly),
-      slotTexts_(slotCount), rowCounts_(kFirstSlotPart + slotCount)
+      growingSlots_(form.growingSlots), titles_(titles), rowCounts_(kFirstSlotPart)
 {
-    slotTitles_.reserve(slotCount);
-    for (uint32_t slot = 0; slot < slotCount; ++slot)
-        slotTitles_.push_back(titles ? titles(slot) : std::wstring());
+    GrowTo(slotCount);
+}
+
+void CZorReport::GrowTo(uint32_t count)
+{
+    if (count <= slotTexts_.size())
+        return;
+    slotTitles_.reserve(count);
+    for (auto next = static_cast<uint32_t>(slotTitles_.size()); next < count; ++next)
+        slotTitles_.push_back(titles_ ? titles_(next) : std::wstring());
+    slotTexts_.resize(count);
+    rowCounts_.Grow(kFirstSlotPart + count);
 }
 
 template <class Self>
@@ -40,6 +49,8 @@ auto CZorReport::TextOf(Self& self, int slot) -> decltype(&self.general_)
 
 void CZorReport::SetText(int slot, const std::wstring& text)
 {
+    if (growingSlots_ && slot >= 0)
+        GrowTo(static_cast<uint32_t>(slot) + 1);
     if (titledSlotsOnly_ && (slot < 0 || Title(static_cast<uint32_t>(slot)).empty()))
         return;
     std::wstring* stored = TextOf(*this, slot);

@@ -23,8 +23,8 @@ public:
     CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstring caption, const ReportForm& form,
                uint32_t slotCount, const ReportTitleSource& titles);
 
-    // Slot REPORT_SLOT_GENERAL, 0 to count - 1, or REPORT_SLOT_SECOND_GENERAL when the form has
-    // it; any other slot is ignored. Updates the slot's rows when the window exists (the whole
+    // Slot REPORT_SLOT_GENERAL, 0 to count - 1 (any slot from 0 in a growing form), or
+    // REPORT_SLOT_SECOND_GENERAL when the form has it; any other slot is ignored. Updates the slot's rows when the window exists (the whole
     // list when it does not yet show the report's other texts).
     void SetText(int slot, const std::wstring& text);
     bool HasText() const override;
@@ -41,10 +41,13 @@ private:
     std::vector<std::wstring> PartRows(size_t part) const;
     std::vector<std::wstring> Rows() const;
     void ClearSlots();
+    void GrowTo(uint32_t count);
 
     bool hasSecondGeneral_;
     bool generalClearsSlots_;
     bool titledSlotsOnly_;
+    bool growingSlots_;
+    ReportTitleSource titles_;
     std::wstring secondGeneral_;
     std::wstring general_;
     std::vector<std::wstring> slotTexts_;

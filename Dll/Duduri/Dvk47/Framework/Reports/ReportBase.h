@@ -24,6 +24,8 @@ struct ReportForm
     bool generalClearsSlots = false;
     // No general text, and a slot without title takes no text.
     bool titledSlotsOnly = false;
+    // A slot past the last grows the report up to it (the auxiliary CAN report's frames).
+    bool growingSlots = false;
 };
 
 // What both forms of the error report share: the modeless window listing the faults of the

@@ -18,3 +18,15 @@ size_t RowCounts::Before(size_t part) const
         sum += sums_[node];
     return sum;
 }
+
+void RowCounts::Grow(size_t parts)
+{
+    if (parts <= counts_.size())
+        return;
+    const std::vector<size_t> counts = counts_;
+    counts_.assign(parts, 0);
+    sums_.assign(parts + 1, 0);
+    total_ = 0;
+    for (size_t part = 0; part < counts.size(); ++part)
+        Set(part, counts[part]);
+}

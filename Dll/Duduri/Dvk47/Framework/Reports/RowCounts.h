@@ -12,6 +12,8 @@ public:
 
     size_t Count(size_t part) const { return counts_[part]; }
     void Set(size_t part, size_t count);
+    // Adds empty parts at the end up to `parts` in all.
+    void Grow(size_t parts);
     // The rows of the parts before part: the list index of part's first row.
     size_t Before(size_t part) const;
     size_t Total() const { return total_; }

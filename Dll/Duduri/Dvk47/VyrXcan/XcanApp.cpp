@@ -1,0 +1,8 @@
+#include "XcanApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrXcanApp> theApp;
+
+} // namespace
