@@ -114,6 +114,14 @@ const std::vector<ModuleEntry>& ModuleTable()
             .displays = {{"MAPPILOT", 0x7A20, 0x8005, 0}, {"VALPILOT", 0x7A30, 0x8005, 0}},
             .file = "examples/demo.json",
         },
+        {
+            .library = "VyrXcan",
+            // A reception variable in decimal, a variation of it, and another variable in hexadecimal.
+            .displays = {{"VALXCAN", 0x200001, 0x8005, 0},
+                         {"VALXCAN", 0x200001, 0x8005, 1},
+                         {"VALXCAN", 0x800002, 0x1A, 0}},
+            .file = "examples/demo.json",
+        },
         // No open export and no display: measured for its load and its memory only.
         {.library = "VyrMis"},
         {.library = "EtaM47"},

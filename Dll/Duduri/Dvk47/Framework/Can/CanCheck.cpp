@@ -3,8 +3,8 @@
 #include "Framework/Can/CanTexts.h"
 
 #include "Framework/Host/ValueRequests.h"
-#include "Framework/Reports/Report.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Reports/Report.h"
 #include "Framework/Tables/Bits.h"
 #include "Framework/Text/TextLoad.h"
 

@@ -24,8 +24,8 @@ public:
                uint32_t slotCount, const ReportTitleSource& titles);
 
     // Slot REPORT_SLOT_GENERAL, 0 to count - 1 (any slot from 0 in a growing form), or
-    // REPORT_SLOT_SECOND_GENERAL when the form has it; any other slot is ignored. Updates the slot's rows when the window exists (the whole
-    // list when it does not yet show the report's other texts).
+    // REPORT_SLOT_SECOND_GENERAL when the form has it; any other slot is ignored. Updates the slot's rows
+    // when the window exists (the whole list when it does not yet show the report's other texts).
     void SetText(int slot, const std::wstring& text);
     bool HasText() const override;
     // Empty for a slot outside the report.

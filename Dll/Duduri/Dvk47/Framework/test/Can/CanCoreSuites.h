@@ -70,7 +70,8 @@ TEST_P(CanTest, ConfigurationShapesDecideTheLoad)
         Forget();
         Open(index++);
         EXPECT_EQ(host.log.Count(ACT_END_ACTION), c.loads ? 0u : 1u) << c.what;
-        EXPECT_EQ(Boxes(), c.loads ? std::vector<std::string>{} : std::vector<std::string>{"MACHINE\n" + Text(17014)})
+        EXPECT_EQ(Boxes(),
+                  c.loads ? std::vector<std::string>{} : std::vector<std::string>{"MACHINE\n" + Text(17014)})
             << c.what;
     }
     // A size word that disagrees with the length is a malformed reply: reported, then the major error.
@@ -86,10 +87,12 @@ TEST_P(CanTest, ConfigurationShapesDecideTheLoad)
 
 TEST_P(CanTest, ReceptionLabelsComeFromTheNumberAfterTheFirstUnderscore)
 {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"CAN_0", "(" + bus.label + "1) "},  {"CAN_1F", "(" + bus.label + "32) "},
-        {"CAN_0A", "(" + bus.label + "11) "}, {"CAN_0_1", ""},
-        {"CANX", ""},                          {"CAN_G", ""}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"CAN_0", "(" + bus.label + "1) "},
+                                                                 {"CAN_1F", "(" + bus.label + "32) "},
+                                                                 {"CAN_0A", "(" + bus.label + "11) "},
+                                                                 {"CAN_0_1", ""},
+                                                                 {"CANX", ""},
+                                                                 {"CAN_G", ""}};
     uint32_t index = 10;
     for (const auto& [name, label] : cases)
     {
@@ -140,19 +143,27 @@ TEST_P(CanTest, FrameTableCheckListsTheFaultsFrameByFrame)
          {"Frame 1", "#18002", "#18005", ""}},
         {"reception period 0", FrameTable(kOstrik, {{0, 0x200, {}}}), {}},
         {"reception period 9", FrameTable(kOstrik, {{9, 0x200, {}}}), {"Frame 1", "#18002", ""}},
-        {"11-bit identifier 0x006", FrameTable(kOstrik, {{10, EMISSION | 0x006, {}}}), {"Frame 1", "#18003", ""}},
-        {"11-bit identifier 0x800", FrameTable(kOstrik, {{10, EMISSION | 0x800, {}}}), {"Frame 1", "#18003", ""}},
+        {"11-bit identifier 0x006",
+         FrameTable(kOstrik, {{10, EMISSION | 0x006, {}}}),
+         {"Frame 1", "#18003", ""}},
+        {"11-bit identifier 0x800",
+         FrameTable(kOstrik, {{10, EMISSION | 0x800, {}}}),
+         {"Frame 1", "#18003", ""}},
         {"29-bit identifier 0x20000000",
          FrameTable(kOstrik, {{10, EMISSION | LONG_ID | 0x20000000, {}}}),
          {"Frame 1", "#18003", ""}},
-        {"29-bit identifier 0x1FFFFFFF", FrameTable(kOstrik, {{10, EMISSION | LONG_ID | 0x1FFFFFFF, {}}}), {}},
+        {"29-bit identifier 0x1FFFFFFF",
+         FrameTable(kOstrik, {{10, EMISSION | LONG_ID | 0x1FFFFFFF, {}}}),
+         {}},
         {"LSB on byte 8, the next slot unexamined",
          FrameTable(kOstrik, {{10, EMISSION | 0x100, {{0, 0, 0x0108}, {0x00040001}}}}),
          {"Frame 1", "#18007", ""}},
         {"emission variable outside the lists",
          FrameTable(kOstrik, {{10, EMISSION | 0x100, {{(kRx0 & 0xFFFF) | 0x00010000}}}}),
          {"Frame 1", "#18004", ""}},
-        {"reception variable not configured", FrameTable(kOstrik, {{10, 0x200, {{kRpm}}}}), {"Frame 1", "#18004", ""}},
+        {"reception variable not configured",
+         FrameTable(kOstrik, {{10, 0x200, {{kRpm}}}}),
+         {"Frame 1", "#18004", ""}},
         {"three frames for two", FrameTable(kOstrik, {{}, {}, {}}), {"Frame 3", "#18006", ""}},
         {"two bus types", FrameTable(kOstrik | k1M, {}), {"#18001", ""}},
         {"bus type outside the capability", FrameTable(0x800, {}), {"#18000", ""}},
@@ -298,8 +309,9 @@ TEST_P(CanTest, DisplayTextsAreDecimalForReceptionVariables)
         const char* text;
     };
     const std::vector<Case> cases{
-        {9, kRx0, 0x8005, 1, "      +5"},  {9, kRx0, 0x8005, 0, "   32773"}, {9, kRx0, 0x7FFF, 1, "      -1"},
-        {9, kRpm, 0x1A, 0, "  0x001A"},    {9, 0x00500001, 7, 0, "       7"}, {9, 0x00999999, 0x1A, 1, "  0x001A"},
+        {9, kRx0, 0x8005, 1, "      +5"},  {9, kRx0, 0x8005, 0, "   32773"},
+        {9, kRx0, 0x7FFF, 1, "      -1"},  {9, kRpm, 0x1A, 0, "  0x001A"},
+        {9, 0x00500001, 7, 0, "       7"}, {9, 0x00999999, 0x1A, 1, "  0x001A"},
         {2000, kRx0, 0x1A, 0, "        "}, {5, kRx0, 0x1A, 0, "        "},
     };
     for (const Case& c : cases)

@@ -73,7 +73,8 @@ inline bool IsReception(const Frame& frame)
 }
 
 // A sound frame table of these frames: its directory and reception list made from them.
-inline std::vector<uint16_t> FrameTable(uint16_t busType, const std::vector<Frame>& frames, uint16_t maskType = 0)
+inline std::vector<uint16_t> FrameTable(uint16_t busType, const std::vector<Frame>& frames,
+                                        uint16_t maskType = 0)
 {
     std::vector<uint16_t> body;
     std::vector<size_t> directory;
@@ -82,8 +83,9 @@ inline std::vector<uint16_t> FrameTable(uint16_t busType, const std::vector<Fram
     {
         if (IsReception(frame))
             receptions.push_back(frame.id);
-        body.insert(body.end(), {frame.period, static_cast<uint16_t>(frame.id), static_cast<uint16_t>(frame.id >> 16),
-                                 static_cast<uint16_t>(frame.slots.size())});
+        body.insert(body.end(),
+                    {frame.period, static_cast<uint16_t>(frame.id), static_cast<uint16_t>(frame.id >> 16),
+                     static_cast<uint16_t>(frame.slots.size())});
         for (const Slot& slot : frame.slots)
         {
             if (slot.variable & 0xFFFF)
@@ -132,7 +134,8 @@ protected:
         AddVariable("WATER_TEMP", kWater, kInf, "Water temperature");
         host.calibset.At("CAN_0").textsAll = {"first", "second"};
         host.calibset.At("CAN_1").textsAll = {"first"};
-        host.calibset.userValues = {{"VALUSER_LSTSEL", kSel}, {"VALUSER_LSTINF", kInf}, {"VALUSER_LSTRME", kRme}};
+        host.calibset.userValues = {
+            {"VALUSER_LSTSEL", kSel}, {"VALUSER_LSTINF", kInf}, {"VALUSER_LSTRME", kRme}};
         can->Watch("TAB_CANFRM", Export("VAL"));
         can->Watch("TAB_CANVAL", Export("VER"));
     }
@@ -158,10 +161,7 @@ protected:
         can->Call(Export(action), index, name);
     }
 
-    void Open(uint32_t index = 9)
-    {
-        can->Open(index, "CNF_CAN");
-    }
+    void Open(uint32_t index = 9) { can->Open(index, "CNF_CAN"); }
     void Forget()
     {
         host.log.Clear();
@@ -196,8 +196,9 @@ protected:
     std::string Text(uint32_t id) const
     {
         void* library = dlopen((host.Bin() / (bus.module + ".so")).c_str(), RTLD_NOW | RTLD_NOLOAD);
-        auto* resources = library ? reinterpret_cast<const plat::ResourceBundle* (*)()>(dlsym(library, "PlatResources"))
-                                  : nullptr;
+        auto* resources =
+            library ? reinterpret_cast<const plat::ResourceBundle* (*)()>(dlsym(library, "PlatResources"))
+                    : nullptr;
         const std::wstring* text = resources ? resources()->FindString(id) : nullptr;
         if (library)
             dlclose(library);
