@@ -1,5 +1,6 @@
 #include "XcanControls.h"
 
+#include "Framework/Can/CanResources.h"
 #include "Framework/Can/CanTexts.h"
 #include "Framework/Host/HostAbi.h"
 #include "Framework/Protocol/CommonTexts.h"
@@ -116,6 +117,9 @@ plat::ResourceBundle Bundle()
     plat::ResourceBundle bundle;
     bundle.strings = Strings();
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    bundle.dialogs.push_back(CanBusTypeTemplate(IDD_BUS_TYPE, L"Auxiliary CAN bus characteristics"));
+    bundle.dialogs.push_back(CanEditorTemplate(IDD_FRAME_EDITOR, L"CAN bus speed or special emission",
+                                               L"Auxiliary CAN bus characteristics"));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

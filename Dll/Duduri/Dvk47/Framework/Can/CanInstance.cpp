@@ -1,5 +1,7 @@
 #include "Framework/Can/CanInstance.h"
 
+#include "Framework/Can/CanBusTypeDialog.h"
+#include "Framework/Can/CanEditorDialog.h"
 #include "Framework/Can/CanTexts.h"
 #include "Framework/Host/InstanceRequests.h"
 #include "Framework/Host/ItemRequests.h"
@@ -125,11 +127,15 @@ void CCanInstance::Check()
 
 int CCanInstance::RunEditDialog(const std::wstring& caption)
 {
-    (void)caption;
-    // The rights are asked at every setting: they choose between the two dialogs.
+    // The rights are asked at every setting: a failed request counts as the lowest.
     int32_t level = 5;
-    GetAccessLevel(*this, level);
-    return plat::IDCANCEL;
+    if (GetAccessLevel(*this, level) && static_cast<uint32_t>(level) <= 4)
+    {
+        CZorCalCanDialog editor(plat::MainWindow(), *this, caption, busHeader, table);
+        return RunModal(editor);
+    }
+    CZorPosCanDialog restricted(plat::MainWindow(), *this, caption, busHeader, table);
+    return RunModal(restricted);
 }
 
 void CCanInstance::FreeTables()

@@ -10,6 +10,7 @@
 #include "host/Testing.h"
 
 #include <plat/Constants.h>
+#include <plat/DialogDriver.h>
 #include <plat/Resources.h>
 #include <plat/Text.h>
 
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct CanBus
     std::string label;    // the reception labels' prefix: "XC"
     bool readsRme = true; // VALUSER_LSTRME is one of its user lists
     uint16_t capabilityBits = 0xFF00;
+    uint32_t editorTemplate = 1011;
+    uint32_t busTypeTemplate = 1010;
+    uint32_t tooManyFramesText = 18310;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CanBus& bus)
@@ -62,6 +67,12 @@ struct Slot
 
 struct Frame
 {
+    Frame() = default;
+    Frame(uint16_t period, uint32_t id, std::vector<Slot> slots = {})
+        : period(period), id(id), slots(std::move(slots))
+    {
+    }
+
     uint16_t period = 10;
     uint32_t id = EMISSION | 0x100; // with the emission and 29-bit bits
     std::vector<Slot> slots;
@@ -191,6 +202,14 @@ protected:
     // Whether the save goes through.
     bool Saves() { return can->Save(9, "CNF_CAN"); }
     bool Saves(uint32_t index) { return can->Save(index, "CNF_CAN"); }
+
+    // The setting action with the user's acts on its dialog (left open: cancelled), then its cancel.
+    void Setting(std::function<void(plat::DialogDriver&)> step, uint32_t index = 9)
+    {
+        host.user.QueueDialog(std::move(step));
+        Call("DEB", index, "ACT_CAN");
+        Call("RST", index, "ACT_CAN");
+    }
 
     // A text of the module's own string table.
     std::string Text(uint32_t id) const
