@@ -122,6 +122,11 @@ const std::vector<ModuleEntry>& ModuleTable()
                          {"VALXCAN", 0x800002, 0x1A, 0}},
             .file = "examples/demo.json",
         },
+        {
+            .library = "VyrYcan",
+            .displays = {{"VALYCAN", 0x220001, 0x8005, 1}, {"VALYCAN", 0x800012, 0x1A, 0}},
+            .file = "examples/demo.json",
+        },
         // No open export and no display: measured for its load and its memory only.
         {.library = "VyrMis"},
         {.library = "EtaM47"},

@@ -6,36 +6,10 @@
 
 #include "CanFixture.h"
 
-#include <functional>
 #include <map>
 
 namespace cantest
 {
-
-// Rows written "#18008" stand for the lines of that text of the module's table.
-inline std::vector<std::string> Expand(const std::vector<std::string>& rows,
-                                       const std::function<std::string(uint32_t)>& text)
-{
-    std::vector<std::string> lines;
-    for (const std::string& row : rows)
-    {
-        if (row.empty() || row[0] != '#')
-        {
-            lines.push_back(row);
-            continue;
-        }
-        const std::string full = text(static_cast<uint32_t>(std::stoul(row.substr(1))));
-        for (size_t start = 0;;)
-        {
-            const size_t end = full.find('\n', start);
-            lines.push_back(full.substr(start, end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-    }
-    return lines;
-}
 
 TEST_P(CanTest, ConfigurationShapesDecideTheLoad)
 {

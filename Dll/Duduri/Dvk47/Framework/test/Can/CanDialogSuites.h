@@ -4,37 +4,18 @@
 // editor of a user with full rights and the restricted bus-type dialog. Each CAN module's test
 // program includes this once beside CanCoreSuites.h.
 
-#include "CanCoreSuites.h"
+#include "CanFixture.h"
 
 #include "Framework/Can/CanBusTypeDialog.h"
 #include "Framework/Can/CanEditorDialog.h"
 #include "Framework/Can/CanTexts.h"
 
-#include <plat/Button.h>
-#include <plat/ComboBox.h>
-#include <plat/Edit.h>
 #include <plat/TabControl.h>
 
 namespace cantest
 {
 
 using CanDialogTest = CanTest;
-
-inline plat::ComboBox& Combo(plat::DialogDriver& d, int id)
-{
-    return *d.Control<plat::ComboBox>(id);
-}
-
-inline std::wstring Selected(plat::DialogDriver& d, int id)
-{
-    plat::ComboBox& combo = Combo(d, id);
-    return combo.GetLBText(combo.GetCurSel());
-}
-
-inline std::wstring TextOf(plat::DialogDriver& d, int id)
-{
-    return d.Control<plat::Window>(id)->GetWindowText();
-}
 
 TEST_P(CanDialogTest, EditorOnAnUnknownFormatStartsEmpty)
 {

@@ -9,6 +9,7 @@
 #include "host/Reports.h"
 #include "host/Testing.h"
 
+#include <plat/ComboBox.h>
 #include <plat/Constants.h>
 #include <plat/DialogDriver.h>
 #include <plat/Resources.h>
@@ -123,6 +124,47 @@ inline std::vector<uint16_t> SoundTable()
 {
     return FrameTable(kOstrik, {{10, EMISSION | 0x100, {{kRpm, 0, 0x0100}, {0, 7, 0x0302}}},
                                 {100, 0x200, {{kRx0, 50, 0x0100}}}});
+}
+
+// Rows written "#18008" stand for the lines of that text of the module's table.
+inline std::vector<std::string> Expand(const std::vector<std::string>& rows,
+                                       const std::function<std::string(uint32_t)>& text)
+{
+    std::vector<std::string> lines;
+    for (const std::string& row : rows)
+    {
+        if (row.empty() || row[0] != '#')
+        {
+            lines.push_back(row);
+            continue;
+        }
+        const std::string full = text(static_cast<uint32_t>(std::stoul(row.substr(1))));
+        for (size_t start = 0;;)
+        {
+            const size_t end = full.find('\n', start);
+            lines.push_back(full.substr(start, end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
+inline plat::ComboBox& Combo(plat::DialogDriver& d, int id)
+{
+    return *d.Control<plat::ComboBox>(id);
+}
+
+inline std::wstring Selected(plat::DialogDriver& d, int id)
+{
+    plat::ComboBox& combo = Combo(d, id);
+    return combo.GetLBText(combo.GetCurSel());
+}
+
+inline std::wstring TextOf(plat::DialogDriver& d, int id)
+{
+    return d.Control<plat::Window>(id)->GetWindowText();
 }
 
 class CanTest : public HostTest, public ::testing::WithParamInterface<CanBus>

@@ -1,0 +1,8 @@
+#include "YcanApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrYcanApp> theApp;
+
+} // namespace
