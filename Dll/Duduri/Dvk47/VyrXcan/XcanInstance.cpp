@@ -4,9 +4,6 @@
 
 #include "Framework/Can/CanTexts.h"
 
-namespace
-{
-
 // The X-CAN bus: every bus type, the special ones keeping off the identifiers they reserve.
 const CanProfile& XcanProfile()
 {
@@ -39,7 +36,5 @@ const CanProfile& XcanProfile()
     };
     return profile;
 }
-
-} // namespace
 
 CXcanInstance::CXcanInstance(int32_t index, CModuleApp& app) : CCanInstance(index, app, XcanProfile()) {}

@@ -1,18 +1,12 @@
 #include "StringIds.h"
-#include "YcanControls.h"
+#include "YcanInstance.h"
 
 #include "Framework/Can/CanResources.h"
 #include "Framework/Can/CanTexts.h"
 #include "Framework/Host/HostAbi.h"
-#include "Framework/Protocol/CommonTexts.h"
-#include "Framework/Reports/ReportResources.h"
 
 namespace
 {
-
-// The report's explanation and list.
-constexpr int IDC_REPORT_NOTE = 1000;
-constexpr int IDC_REPORT_LIST = 1001;
 
 std::vector<std::pair<uint32_t, std::wstring>> Strings()
 {
@@ -94,27 +88,15 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
          L"Y-CAN bus, you squander machine calculation time, and you will get some error messages on "
          L"the machine state."},
     };
-    AddCanTexts(strings, L"auxiliary Y-CAN");
-    AddCommonTexts(strings);
     return strings;
-}
-
-plat::ResourceBundle Bundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.strings = Strings();
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
-    bundle.dialogs.push_back(CanBusTypeTemplate(IDD_BUS_TYPE, L"Auxiliary Y-CAN bus characteristics"));
-    bundle.dialogs.push_back(CanEditorTemplate(IDD_FRAME_EDITOR, L"CAN bus speed or special Ostrik",
-                                               L"Auxiliary Y-CAN bus characteristics"));
-    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    return bundle;
 }
 
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = Bundle();
+    static const plat::ResourceBundle bundle = CanBundle(
+        YcanProfile(), Strings(),
+        {L"auxiliary Y-CAN", L"CAN bus speed or special Ostrik", L"Auxiliary Y-CAN bus characteristics"});
     return &bundle;
 }

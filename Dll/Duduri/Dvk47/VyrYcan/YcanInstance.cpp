@@ -5,9 +5,6 @@
 
 #include "Framework/Can/CanTexts.h"
 
-namespace
-{
-
 // The Y-CAN bus: the speeds and the Ostrik type alone, with two user lists and no kind 5.
 const CanProfile& YcanProfile()
 {
@@ -31,7 +28,5 @@ const CanProfile& YcanProfile()
     };
     return profile;
 }
-
-} // namespace
 
 CYcanInstance::CYcanInstance(int32_t index, CModuleApp& app) : CCanInstance(index, app, YcanProfile()) {}

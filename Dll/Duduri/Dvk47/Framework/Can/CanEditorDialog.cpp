@@ -89,8 +89,13 @@ CZorCalCanDialog::CZorCalCanDialog(plat::Window* parent, CCanInstance& instance,
     Map(plat::CBN_SELENDOK, IDC_CAN_FRAME_COUNT, &CZorCalCanDialog::OnFrameCountChosen);
     Map(plat::CBN_SELENDOK, IDC_CAN_SLOT_COUNT, &CZorCalCanDialog::OnSlotCountChosen);
     Map(plat::CBN_SELENDOK, IDC_CAN_VARIABLE, &CZorCalCanDialog::OnVariableChosen);
-    Map(plat::CBN_SELENDOK, IDC_CAN_LSB, &CZorCalCanDialog::OnLsbChosen);
-    Map(plat::CBN_SELENDOK, IDC_CAN_MSB, &CZorCalCanDialog::OnMsbChosen);
+    for (const int id : {IDC_CAN_LSB, IDC_CAN_MSB})
+        Map(plat::CBN_SELENDOK, id,
+            [this, id](plat::Notification&) -> intptr_t
+            {
+                OnPositionChosen(id == IDC_CAN_MSB);
+                return 0;
+            });
     Map(plat::TCN_SELCHANGE, IDC_CAN_FRAMES, &CZorCalCanDialog::OnFrameTabChanged);
     Map(plat::TCN_SELCHANGE, IDC_CAN_SLOTS, &CZorCalCanDialog::OnSlotTabChanged);
     Map(plat::BN_CLICKED, IDC_CAN_EMISSION, &CZorCalCanDialog::OnEmission);

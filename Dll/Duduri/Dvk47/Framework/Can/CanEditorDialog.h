@@ -99,8 +99,7 @@ private:
     void OnFrameCountChosen();
     void OnSlotCountChosen();
     void OnVariableChosen();
-    void OnLsbChosen();
-    void OnMsbChosen();
+    void OnPositionChosen(bool msb);
     void OnFrameTabChanged();
     void OnSlotTabChanged();
     void OnEmission();

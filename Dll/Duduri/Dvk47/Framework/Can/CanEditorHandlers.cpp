@@ -114,28 +114,18 @@ void CZorCalCanDialog::OnVariableChosen()
     ShowValue(true);
 }
 
-void CZorCalCanDialog::OnLsbChosen()
+void CZorCalCanDialog::OnPositionChosen(bool msb)
 {
     CanFrame* frame = Current();
     if (!frame || currentSlot_ < 0)
         return;
-    const int entry = Item<plat::ComboBox>(IDC_CAN_LSB).GetCurSel();
+    const int entry = Item<plat::ComboBox>(msb ? IDC_CAN_MSB : IDC_CAN_LSB).GetCurSel();
     const auto s = static_cast<size_t>(currentSlot_);
     const uint16_t positions = SlotWordOf(*frame, s, SLOT_POSITIONS);
     const uint16_t byte = entry <= 0 ? NO_BYTE : static_cast<uint16_t>(entry - 1);
-    SetSlotWord(*frame, s, SLOT_POSITIONS, static_cast<uint16_t>((positions & 0xFF00) | byte));
-}
-
-void CZorCalCanDialog::OnMsbChosen()
-{
-    CanFrame* frame = Current();
-    if (!frame || currentSlot_ < 0)
-        return;
-    const int entry = Item<plat::ComboBox>(IDC_CAN_MSB).GetCurSel();
-    const auto s = static_cast<size_t>(currentSlot_);
-    const uint16_t positions = SlotWordOf(*frame, s, SLOT_POSITIONS);
-    const uint16_t byte = entry <= 0 ? NO_BYTE : static_cast<uint16_t>(entry - 1);
-    SetSlotWord(*frame, s, SLOT_POSITIONS, static_cast<uint16_t>((positions & 0x00FF) | byte << 8));
+    SetSlotWord(*frame, s, SLOT_POSITIONS,
+                msb ? static_cast<uint16_t>((positions & 0x00FF) | byte << 8)
+                    : static_cast<uint16_t>((positions & 0xFF00) | byte));
 }
 
 void CZorCalCanDialog::OnFrameTabChanged()

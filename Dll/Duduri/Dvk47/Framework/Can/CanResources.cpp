@@ -2,9 +2,21 @@
 
 #include "Framework/Can/CanBusTypeDialog.h"
 #include "Framework/Can/CanEditorDialog.h"
+#include "Framework/Can/CanTexts.h"
+#include "Framework/Protocol/CommonTexts.h"
+#include "Framework/Reports/ReportResources.h"
 
 #include "plat/Constants.h"
 #include "plat/Notifications.h"
+
+namespace
+{
+
+// The report's explanation and list.
+constexpr int IDC_REPORT_NOTE = 1000;
+constexpr int IDC_REPORT_LIST = 1001;
+
+} // namespace
 
 plat::DialogTemplate CanEditorTemplate(uint32_t templateId, const std::wstring& busLabel,
                                        const std::wstring& busGroup)
@@ -64,4 +76,19 @@ plat::DialogTemplate CanBusTypeTemplate(uint32_t templateId, const std::wstring&
                 {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
                 {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
             }};
+}
+
+plat::ResourceBundle CanBundle(const CanProfile& profile,
+                               std::vector<std::pair<uint32_t, std::wstring>> strings,
+                               const CanWording& wording)
+{
+    AddCanTexts(strings, wording.bus);
+    AddCommonTexts(strings);
+    plat::ResourceBundle bundle;
+    bundle.strings = std::move(strings);
+    bundle.dialogs.push_back(ReportTemplate(profile.reportTemplate, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    bundle.dialogs.push_back(CanBusTypeTemplate(profile.busTypeTemplate, wording.busGroup));
+    bundle.dialogs.push_back(CanEditorTemplate(profile.editorTemplate, wording.busLabel, wording.busGroup));
+    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
+    return bundle;
 }

@@ -181,6 +181,28 @@ TEST_P(CanDialogTest, DirectionChangeWipesTheSlots)
     EXPECT_EQ(written, FrameTable(kOstrik, {{10, EMISSION | 0x123, {}}}));
 }
 
+TEST_P(CanDialogTest, PositionCombosPlaceTheSlotsBytes)
+{
+    SetTable(FrameTable(kOstrik, {{10, EMISSION | 0x100, {{0, 9, 0x0100}}}}));
+    Open();
+    Setting(
+        [](plat::DialogDriver& d)
+        {
+            EXPECT_EQ(Selected(d, IDC_CAN_LSB), L"01");
+            EXPECT_EQ(Selected(d, IDC_CAN_MSB), L"02");
+            d.PickComboEntry(IDC_CAN_LSB, 0);
+            d.PickComboEntry(IDC_CAN_MSB, 0);
+            EXPECT_EQ(Selected(d, IDC_CAN_MSB), L"NOT USED");
+            d.PressOk();
+            ASSERT_TRUE(d.Open());
+            d.PickComboEntry(IDC_CAN_LSB, 4);
+            d.PickComboEntry(IDC_CAN_MSB, 3);
+            d.PressOk();
+        });
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Text(18304)});
+    EXPECT_EQ(Table(), FrameTable(kOstrik, {{10, EMISSION | 0x100, {{0, 9, 0x0203}}}}));
+}
+
 TEST_P(CanDialogTest, InsertedSlotTakesTheBytesOfItsPlace)
 {
     SetTable(FrameTable(kOstrik, {{0, 0x200, {{0, 0, 0x0100}, {0, 0, 0x0302}, {0, 0, 0x0504}}}}));
