@@ -25,6 +25,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrVit", "examples/demo.json", "TAB_CNFVIT"},
         {"VyrRsw", "examples/demo.json", "TAB_CNFRSW"},
         {"VyrXcan", "examples/demo.json", "CNF_XCAN"},
+        {"VyrYcan", "examples/demo.json", "CNF_YCAN"},
     };
     return table;
 }
