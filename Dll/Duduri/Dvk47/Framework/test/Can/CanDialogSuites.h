@@ -287,6 +287,33 @@ TEST_P(CanDialogTest, RestrictedDialogOffersTheSpecialTypesTheEcuAccepts)
     EXPECT_EQ(Table(), (std::vector<uint16_t>{10, 0, 0, 0, 0}));
 }
 
+TEST_P(CanDialogTest, HelpFollowsTheControlAndTheDirection)
+{
+    SetTable(FrameTable(kOstrik, {{10, EMISSION | 0x100, {{0, 1, 0x0100}}}, {0, 0x200}}));
+    Open();
+    Setting(
+        [](plat::DialogDriver& d)
+        {
+            for (const int id : {IDC_CAN_BUS_LABEL, IDC_CAN_PERIOD, IDC_CAN_MSB_LABEL, IDC_CAN_NOTE})
+                d.AskHelp(id);
+            d.SelectTab(IDC_CAN_FRAMES, 1);
+            d.AskHelp(IDC_CAN_PERIOD_LABEL);
+        });
+    host.calibset.Doc(9).accessLevel = 5;
+    Setting(
+        [](plat::DialogDriver& d)
+        {
+            // The combo is disabled: its label asks.
+            d.AskHelp(IDC_CAN_TYPE_LABEL);
+            d.AskHelp(IDC_CAN_TYPE_NOTE);
+        });
+    std::vector<std::string> texts;
+    for (const plat::HelpPopupRequest& popup : host.user.helpPopups)
+        texts.push_back(plat::WideToAnsi(popup.text));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{Text(19000), Text(19005), Text(19011), Text(19006), Text(19013)}));
+}
+
 TEST_P(CanDialogTest, OkWithoutChangeRewritesOnlyATableInError)
 {
     // The editor validates the frame it shows: a fault of another frame comes back unchanged.
