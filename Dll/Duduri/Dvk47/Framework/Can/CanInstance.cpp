@@ -148,27 +148,6 @@ void CCanInstance::FreeTables()
     valueNames.clear();
 }
 
-bool CCanInstance::IsWatched(const std::string& name, int family)
-{
-    if (family == WATCH_VALUES)
-        return CConfigInstance::IsWatched(name, family);
-    return CStrategyInstance::IsWatched(name, family);
-}
-
-bool CCanInstance::TakeEcho(const std::string& name, int family)
-{
-    if (family == WATCH_VALUES)
-        return CConfigInstance::TakeEcho(name, family);
-    return CStrategyInstance::TakeEcho(name, family);
-}
-
-bool CCanInstance::ReadObject(const std::string& name, int family)
-{
-    if (family == WATCH_VALUES)
-        return CConfigInstance::ReadObject(name, family);
-    return CStrategyInstance::ReadObject(name, family);
-}
-
 bool CCanInstance::HasObjectChanged(const std::string& name, int family)
 {
     const bool changed = HasChanged(*this, name);

@@ -67,9 +67,6 @@ protected:
     void CheckHomogeneity() override;
     int RunEditDialog(const std::wstring& caption) override;
     void FreeTables() override;
-    bool IsWatched(const std::string& name, int family) override;
-    bool TakeEcho(const std::string& name, int family) override;
-    bool ReadObject(const std::string& name, int family) override;
     bool HasObjectChanged(const std::string& name, int family) override;
     int32_t ActionCheckResult(int kind) const override;
     std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots) override;
