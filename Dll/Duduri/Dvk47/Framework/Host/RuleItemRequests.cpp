@@ -13,23 +13,25 @@ namespace
 // Identifiers the machine can take as data items.
 constexpr uint32_t HIGHEST_DATA_PAGE = 3;
 
-RuleNameFilter HostNames(CModuleInstance& inst)
+RuleNameFilter HostNames(CModuleInstance& inst, RuleNames names)
 {
-    return RuleNameFilter{
-        [&inst](const std::string& n) { return QueryFncItem(inst, n) != 0; },
-        [&inst](const std::string& n) { return QuerySupItem(inst, n) != 0; },
-        [&inst](const std::string& n)
-        {
-            int32_t usable = 0;
-            return HasVariable(inst, n) && GetVarAttr12(inst, n, usable) && usable != 0;
-        },
+    RuleNameFilter filter;
+    filter.dat = [&inst](const std::string& n)
+    {
+        int32_t usable = 0;
+        return HasVariable(inst, n) && GetVarAttr12(inst, n, usable) && usable != 0;
     };
+    if (names == RuleNames::DataOnly)
+        return filter;
+    filter.fnc = [&inst](const std::string& n) { return QueryFncItem(inst, n) != 0; };
+    filter.sup = [&inst](const std::string& n) { return QuerySupItem(inst, n) != 0; };
+    return filter;
 }
 
 } // namespace
 
 bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<std::string>& keywords,
-                   RuleItems& items, const std::vector<uint32_t>& defaults)
+                   RuleItems& items, const std::vector<uint32_t>& defaults, RuleNames names)
 {
     items.clear();
     if (!reply.data)
@@ -44,11 +46,11 @@ bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<s
     return ParseRuleTokens(
         cursor, keywords,
         [&inst](const std::string& item, uint32_t& value) { return ResolveValueItem(inst, item, value); },
-        HostNames(inst), items, defaults);
+        HostNames(inst, names), items, defaults);
 }
 
 bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::string>& keywords,
-                  RuleItems& items, const std::vector<uint32_t>& defaults)
+                  RuleItems& items, const std::vector<uint32_t>& defaults, RuleNames names)
 {
     items.clear();
     std::string name;
@@ -57,7 +59,7 @@ bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::str
     HostBuffer reply;
     const int32_t result = AskHostWith(inst, ACT_READ_VALUE, name, reply);
     if (result == HOST_OK && reply.data)
-        return ParseRuleText(inst, reply, keywords, items, defaults);
+        return ParseRuleText(inst, reply, keywords, items, defaults, names);
     if (result == HOST_OK)
         FreeData(reply);
     return ReportOutcome(inst, result == HOST_OK ? HOST_ERR_INTERNAL : result);

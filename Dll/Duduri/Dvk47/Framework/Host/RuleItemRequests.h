@@ -10,20 +10,29 @@
 
 class CModuleInstance;
 
+// The name keywords of a module's rule texts: FNC, SUP and DAT, or DAT alone.
+enum class RuleNames
+{
+    All,
+    DataOnly,
+};
+
 // Parses a rule text as the host's read of it answered, taking the reply's data over: it is freed
 // before the parse returns, whatever the outcome. A reply without data holds no rules; one that
 // is no zero-ended text (an integer, an empty or unterminated block) or a text outside the
 // grammar fails with items empty. The names are filtered by what the host knows, as below; new
 // items' conditions start from `defaults` (ParseRuleTokens).
 bool ParseRuleText(CModuleInstance& inst, HostBuffer& reply, const std::vector<std::string>& keywords,
-                   RuleItems& items, const std::vector<uint32_t>& defaults = {});
+                   RuleItems& items, const std::vector<uint32_t>& defaults = {},
+                   RuleNames names = RuleNames::All);
 
 // Reads and parses the rule text of identifier `id` into items, the names filtered by what the
 // host knows (its FNC and SUP items, its usable data items). An identifier that names nothing
 // leaves items empty and succeeds; a failed read, a reply that is no zero-ended text or a text
 // outside the grammar fails. New items' conditions start from `defaults` (ParseRuleTokens).
 bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::string>& keywords,
-                  RuleItems& items, const std::vector<uint32_t>& defaults = {});
+                  RuleItems& items, const std::vector<uint32_t>& defaults = {},
+                  RuleNames names = RuleNames::All);
 
 // Sends one scalar data item to the connected machine when neither sync flag holds it back.
 // `knownId` spares the identifier request.

@@ -44,7 +44,7 @@ bool ParseNameClause(CTokenCursor& cursor, const NameClause& clause, RuleItems& 
     std::string name;
     if (!NextTokenAfterLast(cursor, name))
         return false;
-    if (*clause.known && (*clause.known)(name))
+    if ((*clause.known)(name))
         (items.back().*clause.names).push_back(name);
     NextTokenAfterLast(cursor, token);
     return true;
@@ -74,7 +74,7 @@ bool ParseItems(CTokenCursor& cursor, const std::vector<std::string>& keywords,
             continue;
         }
         const std::optional<NameClause> clause = NameClauseOf(token, known);
-        if (!clause || !ParseNameClause(cursor, *clause, items, token))
+        if (!clause || !*clause->known || !ParseNameClause(cursor, *clause, items, token))
             return false;
         itemOpen = false;
     }

@@ -23,7 +23,8 @@ struct CRuleItem
 
 using RuleItems = std::vector<CRuleItem>;
 
-// Which names the host knows; a name it does not know is dropped without error.
+// Which names the host knows; a name it does not know is dropped without error. A keyword
+// without a test is not in the module's grammar: a text using it is rejected.
 struct RuleNameFilter
 {
     std::function<bool(const std::string&)> fnc;
