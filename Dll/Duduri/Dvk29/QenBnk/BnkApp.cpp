@@ -1,0 +1,8 @@
+#include "BnkApp.h"
+
+namespace
+{
+
+LoadedApp<CQenBnkApp> theApp;
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "StringIds.h"
+
+#include "Framework/Host/HostAbi.h"
+#include "Framework/Protocol/CommonTexts.h"
+
+#include "plat/Resources.h"
+
+namespace
+{
+
+std::vector<std::pair<uint32_t, std::wstring>> Strings()
+{
+    std::vector<std::pair<uint32_t, std::wstring>> strings{
+        {IDS_LOAD_FAILED,
+         L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be saved:\nHomogeneity "
+         L"control of cylinders banks configurations aborted.\nContact Orvane"},
+    };
+    AddCommonTexts(strings);
+    return strings;
+}
+
+plat::ResourceBundle Bundle()
+{
+    plat::ResourceBundle bundle;
+    bundle.strings = Strings();
+    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
+    return bundle;
+}
+
+} // namespace
+
+MODULE_EXPORT const plat::ResourceBundle* PlatResources()
+{
+    static const plat::ResourceBundle bundle = Bundle();
+    return &bundle;
+}
