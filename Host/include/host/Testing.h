@@ -46,6 +46,23 @@ protected:
         return names;
     }
 
+    // The objects the module wrote (ACT_WRITE_VALUE), in order.
+    std::vector<std::string> Writes() const
+    {
+        std::vector<std::string> names;
+        for (const auto& request : host.log.Of(ACT_WRITE_VALUE))
+            names.push_back(request.name);
+        return names;
+    }
+
+    // Forgets the requests, message boxes and dialogs seen so far.
+    void Forget()
+    {
+        host.log.Clear();
+        host.user.messageBoxes.clear();
+        host.user.dialogs.clear();
+    }
+
     // The next modal dialog: step acts on it, then the user presses button.
     void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
     {

@@ -26,7 +26,8 @@ constexpr size_t CONFIG_WORDS = 14;
 constexpr size_t FIRST_MAP_WORD = 4;
 constexpr size_t TABLE_BYTES = 16;
 constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
-constexpr uint16_t FUEL_PRESSURE_COMMANDS[] = {0x2006, 0x4001};
+// The two configuration codes of a fuel pressure command.
+constexpr uint16_t FUEL_PRESSURE_COMMAND = 0x2006, FUEL_PRESSURE_COMMAND_ALT = 0x4001;
 const std::vector<uint16_t> kHeader{2, 3, 5};
 // The action modes of the four maps a scale action may target, in mapNames' order.
 constexpr uint32_t kActionModes[] = {0, 0x8000, 1, 0x8001};
@@ -161,14 +162,12 @@ void CPmfInstance::ReadCommandFlag()
 {
     configFlags &= ~PMF_COMMAND;
     std::vector<uint16_t> words;
-    std::vector<CommandConfigEntry> entries;
     if (GetVariableClassStrict(*this, commandTableName_) != 1 ||
-        !ReadValueArray16(*this, commandTableName_, words) || !ReadCommandConfigTable(words, entries))
+        !ReadValueArray16(*this, commandTableName_, words))
         return;
-    for (const CommandConfigEntry& entry : entries)
-        if (std::find(std::begin(FUEL_PRESSURE_COMMANDS), std::end(FUEL_PRESSURE_COMMANDS), entry.code) !=
-            std::end(FUEL_PRESSURE_COMMANDS))
-            configFlags |= PMF_COMMAND;
+    const CommandConfigTable commands(words);
+    if (commands.HoldsRecords() && commands.HasCode({FUEL_PRESSURE_COMMAND, FUEL_PRESSURE_COMMAND_ALT}))
+        configFlags |= PMF_COMMAND;
 }
 
 bool CPmfInstance::Configured() const

@@ -11,13 +11,8 @@
 #include "host/Testing.h"
 
 #include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,33 +113,7 @@ protected:
         Forget();
     }
 
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-    }
-
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
-    }
+    std::vector<std::string> ReportRows() const { return HostTest::ReportRows(IDD_REPORT, IDC_REPORT_LIST); }
 
     // The horizontal inputs the host holds for the ten maps.
     std::vector<int32_t> Inputs()

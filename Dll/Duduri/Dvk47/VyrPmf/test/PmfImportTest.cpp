@@ -68,14 +68,6 @@ protected:
         host.calibset.At("TAB_PMF").value = FuelTable(differential, integral);
         Open();
     }
-
-    std::vector<std::string> Writes() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_WRITE_VALUE))
-            names.push_back(request.name);
-        return names;
-    }
 };
 
 TEST_F(PmfImportTest, EndOfImportKeepsWarnsOrPutsBack)
