@@ -72,6 +72,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrEmg", .file = "examples/demo.json"},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},
+        {.library = "QenBnk", .file = "examples/demo.json"},
         {
             .library = "VyrTur",
             .build = BuildVyrTur,

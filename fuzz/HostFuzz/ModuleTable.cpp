@@ -26,6 +26,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrRsw", "examples/demo.json", "TAB_CNFRSW"},
         {"VyrXcan", "examples/demo.json", "CNF_XCAN"},
         {"VyrYcan", "examples/demo.json", "CNF_YCAN"},
+        {"QenBnk", "examples/demo.json", "CNF_BNK"},
     };
     return table;
 }
