@@ -87,9 +87,8 @@ function(pelmora_add_module name)
     endif()
 
     if(ARG_TEST_SOURCES)
-        pelmora_add_host_test(${name}_test SOURCES ${ARG_TEST_SOURCES})
+        pelmora_add_host_test(${name}_test SOURCES ${ARG_TEST_SOURCES} LIBRARIES framework)
         target_include_directories(${name}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(${name}_test PRIVATE framework)
         if(ARG_CORE)
             target_link_libraries(${name}_test PRIVATE ${name}_core)
         endif()
@@ -97,12 +96,16 @@ function(pelmora_add_module name)
     endif()
 endfunction()
 
-# A test program that plays the host: it exports ACTIONDLL for the modules it loads.
+# A test program that plays the host: it exports ACTIONDLL for the modules it loads. LIBRARIES
+# come before the test libraries on the link line: the library objects the tests use are taken
+# first, and what the test libraries leave undefined comes from the standard library, never from
+# a copy inside a static library whose member would bring in more than the test links (the
+# framework's handshake asks for the module's resources, which a test program has not).
 function(pelmora_add_host_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main GTest::gmock)
     if(TARGET host)
         target_link_libraries(${name} PRIVATE host)
     endif()
