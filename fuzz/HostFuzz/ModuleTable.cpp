@@ -24,6 +24,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrDep", "examples/demo.json", "CNF_DEP"},
         {"VyrVit", "examples/demo.json", "TAB_CNFVIT"},
         {"VyrRsw", "examples/demo.json", "TAB_CNFRSW"},
+        {"VyrMds", "examples/demo.json", "CNF_MDS"},
     };
     return table;
 }
