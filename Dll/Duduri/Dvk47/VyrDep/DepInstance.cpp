@@ -322,10 +322,6 @@ int32_t CDepInstance::ActionCheckResult(int kind) const
 
 std::unique_ptr<CZorReportBase> CDepInstance::NewReport(const std::wstring& caption, bool withSlots)
 {
-    const auto slots = static_cast<uint32_t>(withSlots ? recordingTableNames.size() : 0);
-    const std::vector<std::string> names = recordingTableNames;
-    return std::make_unique<CZorReport>(
-        plat::MainWindow(), *this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, slots,
-        HostTextTitles(*this,
-                       [names](uint32_t slot) { return slot < names.size() ? names[slot] : std::string(); }));
+    return ItemSlotsReport(*this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, recordingTableNames,
+                           withSlots);
 }
