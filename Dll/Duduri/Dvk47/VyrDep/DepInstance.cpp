@@ -90,8 +90,7 @@ CZorReport* CDepInstance::Report() const
 
 void CDepInstance::SetChannelReport(size_t channel, const std::wstring& text)
 {
-    if (CZorReport* slotted = Report())
-        slotted->SetText(static_cast<int>(channel), text);
+    PublishFaults(channel, {text});
 }
 
 bool CDepInstance::ReadConfiguration(const std::string& name)
@@ -158,10 +157,7 @@ void CDepInstance::CheckChannel(size_t i)
         if (valid)
             checkResults[i] = CHECK_OK;
     }
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += (text.empty() ? L"" : L"\n") + line;
-    SetChannelReport(i, text);
+    PublishFaults(i, lines);
     if (valid)
         SetErrorMark(*this, table, 0);
     BindPilotMap(i, valid);

@@ -141,8 +141,7 @@ void CMdsInstance::CheckGroups()
         const std::wstring fault = GroupFault(g);
         if (!fault.empty())
             checkResult = CHECK_ERRORS;
-        if (auto* slotted = dynamic_cast<CZorReport*>(report.get()))
-            slotted->SetText(static_cast<int>(g), fault);
+        PublishFaults(g, fault.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{fault});
     }
 }
 
