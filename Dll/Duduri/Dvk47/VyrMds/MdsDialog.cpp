@@ -66,7 +66,8 @@ CZorCalMdsDialog::CZorCalMdsDialog(plat::Window* parent, CMdsInstance& instance,
     {
         const bool minimum = k == 0;
         const int staticId = minimum ? IDC_MINIMUM_VALUE : IDC_MAXIMUM_VALUE;
-        const auto [trackbar, spin] = limits[k];
+        const int trackbar = limits[k].first;
+        const int spin = limits[k].second;
         Map(plat::NM_CUSTOMDRAW, trackbar,
             [this, trackbar, minimum, staticId](plat::Notification&) -> intptr_t
             {
