@@ -94,6 +94,7 @@ const std::vector<ModuleEntry>& ModuleTable()
             .displays = {Plain("ENREGDEP", 5), Plain("ENREGDEP", 0x7FFF, 1)},
             .file = "examples/demo.json",
         },
+        {.library = "VyrMds", .file = "examples/demo.json"},
         {
             .library = "VyrDisp",
             // Values that reach each export's number or word, and one variation per form.

@@ -27,6 +27,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrXcan", "examples/demo.json", "CNF_XCAN"},
         {"VyrYcan", "examples/demo.json", "CNF_YCAN"},
         {"QenBnk", "examples/demo.json", "CNF_BNK"},
+        {"VyrMds", "examples/demo.json", "CNF_MDS"},
     };
     return table;
 }

@@ -294,10 +294,5 @@ void CCmpInstance::WriteEditedTable(const std::vector<uint16_t>& edited)
 
 std::unique_ptr<CZorReportBase> CCmpInstance::NewReport(const std::wstring& caption, bool withSlots)
 {
-    const auto slots = static_cast<uint32_t>(withSlots ? commandTableNames.size() : 0);
-    const std::vector<std::string> names = commandTableNames;
-    return std::make_unique<CZorReport>(
-        plat::MainWindow(), *this, caption, kReport, slots,
-        HostTextTitles(*this,
-                       [names](uint32_t slot) { return slot < names.size() ? names[slot] : std::string(); }));
+    return ItemSlotsReport(*this, caption, kReport, commandTableNames, withSlots);
 }

@@ -90,8 +90,7 @@ CZorReport* CDepInstance::Report() const
 
 void CDepInstance::SetChannelReport(size_t channel, const std::wstring& text)
 {
-    if (CZorReport* slotted = Report())
-        slotted->SetText(static_cast<int>(channel), text);
+    PublishFaults(channel, {text});
 }
 
 bool CDepInstance::ReadConfiguration(const std::string& name)
@@ -158,10 +157,7 @@ void CDepInstance::CheckChannel(size_t i)
         if (valid)
             checkResults[i] = CHECK_OK;
     }
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += (text.empty() ? L"" : L"\n") + line;
-    SetChannelReport(i, text);
+    PublishFaults(i, lines);
     if (valid)
         SetErrorMark(*this, table, 0);
     BindPilotMap(i, valid);
@@ -322,10 +318,6 @@ int32_t CDepInstance::ActionCheckResult(int kind) const
 
 std::unique_ptr<CZorReportBase> CDepInstance::NewReport(const std::wstring& caption, bool withSlots)
 {
-    const auto slots = static_cast<uint32_t>(withSlots ? recordingTableNames.size() : 0);
-    const std::vector<std::string> names = recordingTableNames;
-    return std::make_unique<CZorReport>(
-        plat::MainWindow(), *this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, slots,
-        HostTextTitles(*this,
-                       [names](uint32_t slot) { return slot < names.size() ? names[slot] : std::string(); }));
+    return ItemSlotsReport(*this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, recordingTableNames,
+                           withSlots);
 }

@@ -313,9 +313,6 @@ void CTurInstance::CancelPackAction(const std::string& name)
 
 std::unique_ptr<CZorReportBase> CTurInstance::NewReport(const std::wstring& caption, bool withSlots)
 {
-    const uint32_t slots = withSlots ? static_cast<uint32_t>(packTableNames_.size()) : 0;
-    return std::make_unique<CZorReport>(
-        plat::MainWindow(), *this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, slots,
-        HostTextTitles(*this, [this](uint32_t slot)
-                       { return slot < packTableNames_.size() ? packTableNames_[slot] : std::string(); }));
+    return ItemSlotsReport(*this, caption, ReportForm{IDD_REPORT, IDC_REPORT_LIST}, packTableNames_,
+                           withSlots);
 }

@@ -4,6 +4,7 @@
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/Format.h"
+#include "plat/MainWindow.h"
 #include "plat/Text.h"
 
 namespace
@@ -37,4 +38,15 @@ ReportTitleSource HostTextExTitles(CModuleInstance& inst, SlotNameSource nameOf)
 ReportTitleSource NumberedTitles(uint32_t textId)
 {
     return [textId](uint32_t slot) { return LoadTextW(textId) + L" " + plat::FormatW(L"%u", slot + 1); };
+}
+
+std::unique_ptr<CZorReport> ItemSlotsReport(CModuleInstance& inst, const std::wstring& caption,
+                                            const ReportForm& form, const std::vector<std::string>& names,
+                                            bool withSlots)
+{
+    const auto slots = static_cast<uint32_t>(withSlots ? names.size() : 0);
+    return std::make_unique<CZorReport>(
+        plat::MainWindow(), inst, caption, form, slots,
+        HostTextTitles(inst,
+                       [names](uint32_t slot) { return slot < names.size() ? names[slot] : std::string(); }));
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CModuleInstance;
 
@@ -18,3 +20,10 @@ ReportTitleSource HostTextTitles(CModuleInstance& inst, SlotNameSource nameOf);
 ReportTitleSource HostTextExTitles(CModuleInstance& inst, SlotNameSource nameOf);
 // Titles without host texts: the text textId, one blank and the slot number from 1.
 ReportTitleSource NumberedTitles(uint32_t textId);
+
+// The slotted report of a module that checks one item per slot, under the host's main window:
+// one slot per name, titled by the host's text of the name, or no slot for the report of a
+// failed open.
+std::unique_ptr<CZorReport> ItemSlotsReport(CModuleInstance& inst, const std::wstring& caption,
+                                            const ReportForm& form, const std::vector<std::string>& names,
+                                            bool withSlots);

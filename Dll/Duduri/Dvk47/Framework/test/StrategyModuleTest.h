@@ -7,10 +7,7 @@
 #include "host/Testing.h"
 
 #include <plat/Constants.h>
-#include <plat/Dialog.h>
 #include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
 
 #include <cstdint>
 #include <functional>
@@ -77,18 +74,9 @@ protected:
         host.user.helpPopups.clear();
     }
 
-    // The next dialog: `step` acts on it (the dialog and the driver), then the user presses button.
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-    // The same with the driver alone; button 0 leaves the ending to the step.
+    // The next dialog, scripted with the dialog and the driver (HostTest's), or with the driver alone;
+    // button 0 then leaves the ending to the step.
+    using HostTest::Answer;
     void Answer(std::function<void(plat::DialogDriver&)> step, int button = plat::IDOK)
     {
         host.user.QueueDialog(
@@ -102,15 +90,7 @@ protected:
     }
 
     // The rows of the module's report, empty while none is open.
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(reportTemplate_);
-        auto* list = report ? report->Find<plat::ListView>(reportList_) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
-    }
+    std::vector<std::string> ReportRows() const { return HostTest::ReportRows(reportTemplate_, reportList_); }
 
     size_t Writes() const { return host.log.Count(ACT_WRITE_VALUE); }
 

@@ -8,15 +8,8 @@
 
 #include "Framework/Tables/MeasurementInputTable.h"
 
-#include "host/Testing.h"
+#include "Framework/test/StrategyModuleTest.h"
 
-#include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,12 +45,14 @@ inline std::vector<uint16_t> Commands(uint16_t code)
     return Sized16({code, 0x10, 0});
 }
 
-class BngTest : public host::HostTest
+class BngTest : public StrategyModuleTest
 {
 protected:
+    BngTest() : StrategyModuleTest(IDD_REPORT, IDC_REPORT_LIST) {}
+
     void SetUp() override
     {
-        bng = &host.Load("VyrBng");
+        bng = &LoadModule("VyrBng", "TAB_CNFBNG");
         host.calibset.Add(Object::Of("TAB_CNFBNG", 0x99, Sized32({0x100, 0x101, 0x102, 0x103, 0x104})));
         Object& table = host.calibset.Add(Object::Of("TAB_BNG", 0x100, BngTable()));
         table.flags = kClassChecked;
@@ -77,69 +72,12 @@ protected:
         host.calibset.Add(Object::Of("VAL_BNG", 0x104, 1)).flags = kClassChecked;
         for (const auto& [name, id] : std::vector<std::pair<const char*, int32_t>>{
                  {"IN_A", kInA}, {"IN_B", kInB}, {"IN_C", kInC}, {"PAP_BANK_1", kPap1}})
-        {
-            Object& input = host.calibset.Add(Object::Of(name, id, 0));
-            input.attr10 = 1;
-            input.categoryMask = kSel;
-            input.text = std::string("Title ") + name;
-        }
-        for (const char* list :
-             {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
-            host.calibset.userValues[list] = kSel;
+            AddVariable(name, id, kSel, std::string("Title ") + name);
+        SetStandardUserLists(kSel);
         bng->Watch("TAB_BNG", "VALSETBNG");
         bng->Watch("TAB_SEN", "SENSETBNG");
         bng->Watch("TAB_CMD", "CMDSETBNG");
         bng->Watch("VAL_BNG", "MAXSETBNG");
-    }
-
-    void Open(uint32_t index = 9)
-    {
-        bng->Open(index, "TAB_CNFBNG");
-        Forget();
-    }
-
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-    }
-
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> EndedActions() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
     }
 
     size_t Checks() const { return host.log.Of(ACT_SET_ERROR_MARK, "TAB_BNG").size(); }

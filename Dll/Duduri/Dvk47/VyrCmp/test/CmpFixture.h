@@ -6,15 +6,8 @@
 
 #include "CmpControls.h"
 
-#include "host/Testing.h"
+#include "Framework/test/StrategyModuleTest.h"
 
-#include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,20 +28,20 @@ inline std::vector<uint16_t> CommandTable(uint16_t vLow = 0, uint16_t vHigh = 0x
     return Sized16({2, 3, 5, vLow, vHigh, hLow, hHigh});
 }
 
-class CmpTest : public host::HostTest
+class CmpTest : public StrategyModuleTest
 {
 protected:
+    CmpTest() : StrategyModuleTest(IDD_REPORT, IDC_REPORT_LIST) {}
+
     void SetUp() override
     {
-        cmp = &host.Load("VyrCmp");
+        cmp = &LoadModule("VyrCmp", "TAB_CNFCMP");
         host.calibset.Add(Object::Of("TAB_CNFCMP", 0x99, Sized32({kTableA, kMapA, kTableB, kMapB})));
         AddCommand("TAB_CMPA", kTableA, "MAP_CMPA", kMapA, "Command A");
         AddCommand("TAB_CMPB", kTableB, "MAP_CMPB", kMapB, "Command B");
-        AddInput("IN_A", kInputA, "Input A");
-        AddInput("IN_B", kInputB, "Input B");
-        for (const char* list :
-             {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
-            host.calibset.userValues[list] = kSel;
+        AddVariable("IN_A", kInputA, kSel, "Input A");
+        AddVariable("IN_B", kInputB, kSel, "Input B");
+        SetStandardUserLists(kSel);
         cmp->Watch("TAB_CMPA", "VALSETCMP");
         cmp->Watch("TAB_CMPB", "VALSETCMP");
     }
@@ -63,65 +56,6 @@ protected:
         mapObject.kind = Kind::Map;
         mapObject.text = title + " map";
         host.calibset.Add(Object::Of("ETAT_" + table, tableId + 0x1000, std::string()));
-    }
-
-    void AddInput(const std::string& name, int32_t id, const std::string& title)
-    {
-        Object& input = host.calibset.Add(Object::Of(name, id, 0));
-        input.attr10 = 1;
-        input.categoryMask = kSel;
-        input.text = title;
-    }
-
-    void Open(uint32_t index = 9)
-    {
-        cmp->Open(index, "TAB_CNFCMP");
-        Forget();
-    }
-
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-    }
-
-    // The next dialog: `step` acts on it, then the user presses button.
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> EndedActions() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
     }
 
     std::string StateText(const std::string& table)

@@ -63,7 +63,7 @@ TEST_F(LimCheck, ConfigurationsThatCannotBeUsedFailTheLoadAndTheSave)
         c.change(host.calibset);
         lim->Open(index, "CNF_LIM");
         EXPECT_THAT(Boxes(), ElementsAre(kMajor)) << c.what;
-        EXPECT_THAT(Ended(), ElementsAre("CNF_LIM")) << c.what;
+        EXPECT_THAT(EndedActions(), ElementsAre("CNF_LIM")) << c.what;
         EXPECT_EQ(host.log.Count(ACT_SET_MAP_HORIZONTAL_INPUT), 0u) << c.what;
         EXPECT_FALSE(lim->Save(index, "CNF_LIM")) << c.what;
         host.calibset.At("CNF_LIM").value = kept;
@@ -149,7 +149,7 @@ TEST_F(LimCheck, ATableOfNoCheckedClassIsNotCheckedAndItsDataCountAsNotReceived)
     EXPECT_THAT(Boxes(),
                 ElementsAre("MACHINE\nThe data to be tuned has not been received from the machine\n\n"
                             "The setting can not be done yet"));
-    EXPECT_THAT(Ended(), ElementsAre("ACT_LIM"));
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_LIM"));
     EXPECT_THAT(host.user.dialogs, IsEmpty());
 }
 

@@ -70,7 +70,7 @@ TEST_F(LimDialog, TheTargetComboOffersTheAllowedTargetsAndOkWritesTheChoice)
         EXPECT_EQ(selected, c.selected) << c.what;
         EXPECT_EQ(caption, L"RPM limiter configuration MACHINE") << c.what;
         EXPECT_EQ(Table()[9], c.written) << c.what;
-        EXPECT_THAT(Ended(), ElementsAre("ACT_LIM")) << c.what;
+        EXPECT_THAT(EndedActions(), ElementsAre("ACT_LIM")) << c.what;
         ++index;
     }
 }
@@ -109,7 +109,7 @@ TEST_F(LimDialog, OkWithoutChangeWritesNothingAndEndsTheAction)
     lim->Call("DEBSETLIM", 9, "ACT_LIM");
     EXPECT_EQ(Writes(), 0u);
     EXPECT_THAT(host.Transmissions(), IsEmpty());
-    EXPECT_THAT(Ended(), ElementsAre("ACT_LIM"));
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_LIM"));
 }
 
 TEST_F(LimDialog, HelpShowsTheTextOfTheControlsGroupAndNothingForOk)
@@ -157,7 +157,7 @@ TEST_F(LimDialog, TheCutoffMapOffersOnlyItsHorizontalInput)
     expected[17] = kGear & 0xFFFF;
     expected[18] = kGear >> 16;
     EXPECT_EQ(Table(), expected);
-    EXPECT_THAT(Ended(), ElementsAre("ACT_MAP"));
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_MAP"));
 }
 
 TEST_F(LimDialog, AMapActionOnNoLimiterMapEndsWithoutADialog)
@@ -167,7 +167,7 @@ TEST_F(LimDialog, AMapActionOnNoLimiterMapEndsWithoutADialog)
     lim->Call("DEBMAPLIM", 9, "ACT_MAP");
     EXPECT_THAT(host.user.dialogs, IsEmpty());
     EXPECT_THAT(Boxes(), IsEmpty());
-    EXPECT_THAT(Ended(), ElementsAre("ACT_MAP"));
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_MAP"));
 }
 
 TEST_F(LimDialog, TheMapActionsCancelClosesItsDialog)
@@ -187,7 +187,7 @@ TEST_F(LimDialog, TheMapActionsCancelClosesItsDialog)
     lim->Call("DEBMAPLIM", 9, "ACT_MAP");
     EXPECT_TRUE(closed);
     EXPECT_EQ(Writes(), 0u);
-    EXPECT_THAT(Ended(), ElementsAre("ACT_MAP"));
+    EXPECT_THAT(EndedActions(), ElementsAre("ACT_MAP"));
     // The action is over: a new one may begin.
     Forget();
     Answer({}, plat::IDCANCEL);

@@ -5,17 +5,11 @@
 
 #include "../LimControls.h"
 
+#include "Framework/test/StrategyModuleTest.h"
 #include "host/ControlViews.h"
-#include "host/Testing.h"
 
 #include <plat/ComboBox.h>
-#include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +36,14 @@ inline std::vector<uint16_t> LimBody()
     return body;
 }
 
-class LimTest : public HostTest
+class LimTest : public StrategyModuleTest
 {
 protected:
+    LimTest() : StrategyModuleTest(IDD_REPORT, IDC_REPORT_LIST) {}
+
     void SetUp() override
     {
-        lim = &host.Load("VyrLim");
+        lim = &LoadModule("VyrLim", "CNF_LIM");
         host.calibset.Add(
             Object::Of("CNF_LIM", 0x500, Sized32({0x501, 0x502, 0x503, 0x504, 0x505, 0x506, 3})));
         Object& table = host.calibset.Add(Object::Of("TAB_CNFLIMREG", 0x501, Sized16(LimBody())));
@@ -60,20 +56,10 @@ protected:
             map.text = "Title of " + kMaps[k];
         }
         host.calibset.Add(Object::Of("LIM_STATE", 0x506, 0));
-        AddVariable("ENGINE_RPM", kRpm, "Engine speed");
-        AddVariable("GEAR_POS", kGear, "Gear position");
-        for (const char* list :
-             {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
-            host.calibset.userValues[list] = kSel;
+        AddVariable("ENGINE_RPM", kRpm, kSel, "Engine speed");
+        AddVariable("GEAR_POS", kGear, kSel, "Gear position");
+        SetStandardUserLists(kSel);
         lim->Watch("TAB_CNFLIMREG", "VALSETLIM");
-    }
-
-    void AddVariable(const std::string& name, int32_t id, const std::string& title)
-    {
-        Object& object = host.calibset.Add(Object::Of(name, id, 0));
-        object.attr10 = 1;
-        object.categoryMask = kSel;
-        object.text = title;
     }
 
     void SetTable(std::vector<uint16_t> body) { host.calibset.At("TAB_CNFLIMREG").value = Sized16(body); }
@@ -82,63 +68,9 @@ protected:
         host.calibset.At("CNF_LIM").value = Sized32({0x501, 0x502, 0x503, 0x504, 0x505, 0x506, allowed});
     }
 
-    void Open(uint32_t index = 9)
-    {
-        lim->Open(index, "CNF_LIM");
-        Forget();
-    }
-
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-        host.user.helpPopups.clear();
-    }
-
-    // The next dialog: `step` acts on it, then the user presses button (none: the step ends it).
-    void Answer(std::function<void(plat::DialogDriver&)> step, int button = plat::IDOK)
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(driver);
-                if (button != 0)
-                    driver.Click(button);
-            });
-    }
-
     std::vector<uint16_t> Table()
     {
         return std::get<std::vector<uint16_t>>(host.calibset.At("TAB_CNFLIMREG").value);
-    }
-    size_t Writes() const { return host.log.Count(ACT_WRITE_VALUE); }
-
-    std::vector<std::string> Ended() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
     }
 
     Module* lim = nullptr;

@@ -5,15 +5,8 @@
 
 #include "MrgControls.h"
 
-#include "host/Testing.h"
+#include "Framework/test/StrategyModuleTest.h"
 
-#include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +27,14 @@ inline std::vector<uint16_t> MrgTable(uint16_t low = 0, uint16_t high = 0xFFFF, 
     return Sized16({first, second, low, high});
 }
 
-class MrgTest : public host::HostTest
+class MrgTest : public StrategyModuleTest
 {
 protected:
+    MrgTest() : StrategyModuleTest(IDD_REPORT, IDC_REPORT_LIST) {}
+
     void SetUp() override
     {
-        mrg = &host.Load("VyrMrg");
+        mrg = &LoadModule("VyrMrg", "TAB_CNFMRG");
         host.calibset.Add(Object::Of("TAB_CNFMRG", 0x99, Sized32({kTableId, kMapId})));
         Object& table = host.calibset.Add(Object::Of("TAB_MRG", kTableId, MrgTable()));
         table.flags = kClassChecked;
@@ -47,49 +42,9 @@ protected:
         Object& map = host.calibset.Add(Object::Of("MAP_MRG", kMapId, Sized16({1, 1, 0, 0})));
         map.kind = Kind::Map;
         map.text = "Rev averaging map";
-        Object& input = host.calibset.Add(Object::Of("IN_A", kInputA, 0));
-        input.attr10 = 1;
-        input.categoryMask = kSel;
-        input.text = "Input A";
-        for (const char* list :
-             {"VALUSER_LSTSEL", "VALUSER_LSTSXC", "VALUSER_LSTSYC", "VALUSER_LSTPIL", "VALUSER_LSTPID"})
-            host.calibset.userValues[list] = kSel;
+        AddVariable("IN_A", kInputA, kSel, "Input A");
+        SetStandardUserLists(kSel);
         mrg->Watch("TAB_MRG", "VALSETMRG");
-    }
-
-    void Open(uint32_t index = 9)
-    {
-        mrg->Open(index, "TAB_CNFMRG");
-        Forget();
-    }
-
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-    }
-
-    // The next dialog: `step` acts on it, then the user presses button.
-    void Answer(int button, std::function<void(plat::Dialog&, plat::DialogDriver&)> step = {})
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(*driver.Get(), driver);
-                driver.Click(button);
-            });
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
     }
 
     // The error marks sent on the table, in order.

@@ -30,11 +30,11 @@ TEST_F(TurAction, AnActionNamingNoMapEndsQuietlyAndHoldsUntilItsCancel)
     tur->cancelAfterEndAction = false;
     tur->Call("DEBECHTUR", 9, "XMAP_NONE");
     EXPECT_THAT(Boxes(), IsEmpty());
-    EXPECT_THAT(Ended(), ElementsAre("XMAP_NONE"));
+    EXPECT_THAT(EndedActions(), ElementsAre("XMAP_NONE"));
     Forget();
     tur->Call("DEBECHTUR", 9, action);
     EXPECT_THAT(Boxes(), ElementsAre(kBusy));
-    EXPECT_THAT(Ended(), ElementsAre(action));
+    EXPECT_THAT(EndedActions(), ElementsAre(action));
     EXPECT_THAT(host.user.dialogs, IsEmpty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(TurAction, APackNotCheckedOrOfUnknownFormatRefusesWithItsTitle)
         Open(index);
         tur->Call("DEBECHTUR", index, action);
         EXPECT_THAT(Boxes(), ElementsAre("MACHINE\nTurbo pack b\n" + c.text)) << c.what;
-        EXPECT_THAT(Ended(), ElementsAre(action)) << c.what;
+        EXPECT_THAT(EndedActions(), ElementsAre(action)) << c.what;
         EXPECT_THAT(host.user.dialogs, IsEmpty()) << c.what;
         ++index;
     }
@@ -85,7 +85,7 @@ TEST_F(TurAction, TheDialogEditsItsMapsInputsInThePackTable)
     std::vector<uint16_t> expected = Sized16(PackBody({{0, kBoost}, {4, kRpm}}));
     EXPECT_EQ(Pack(1), expected);
     EXPECT_EQ(Pack(0), Sized16(PackBody({{0, kBoost}})));
-    EXPECT_THAT(Ended(), ElementsAre(action));
+    EXPECT_THAT(EndedActions(), ElementsAre(action));
 }
 
 TEST_F(TurAction, OkWithoutChangeWritesNothingAndEndsEveryTime)
@@ -97,7 +97,7 @@ TEST_F(TurAction, OkWithoutChangeWritesNothingAndEndsEveryTime)
         Answer({});
         tur->Call("DEBECHTUR", 9, action);
         EXPECT_EQ(Writes(), 0u) << round;
-        EXPECT_THAT(Ended(), ElementsAre(action)) << round;
+        EXPECT_THAT(EndedActions(), ElementsAre(action)) << round;
         Forget();
     }
 }
@@ -138,13 +138,13 @@ TEST_F(TurAction, ATransmissionErrorOfTheWrittenPackCarriesItsTitle)
     Answer([](plat::DialogDriver& driver) { driver.PickComboText(IDC_MAP_HORIZONTAL, L"Engine speed"); });
     tur->Call("DEBECHTUR", 9, action);
     ASSERT_EQ(host.Transmissions().size(), 1u);
-    EXPECT_THAT(Ended(), IsEmpty());
+    EXPECT_THAT(EndedActions(), IsEmpty());
     tur->Call("ERRSETTUR", 9, kPacks[0]);
-    EXPECT_THAT(Ended(), IsEmpty());
+    EXPECT_THAT(EndedActions(), IsEmpty());
     tur->Call("ERRSETTUR", 9, kPacks[1]);
     EXPECT_THAT(Boxes(),
                 ElementsAre("MACHINE\nTurbo pack b\nFinal transmission error\nTimeout\nAction aborted"));
-    EXPECT_THAT(Ended(), ElementsAre(action));
+    EXPECT_THAT(EndedActions(), ElementsAre(action));
 }
 
 } // namespace

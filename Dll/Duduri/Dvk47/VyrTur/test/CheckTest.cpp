@@ -50,7 +50,7 @@ TEST_F(TurCheck, AConfigurationOfSevenWordsIsOnePackAndEightWordsFailTheLoad)
     host.calibset.At("CNF_TUR").value = Sized32({0x801, 0x802, 0x803, 0x804, 0x805, 0x806, 0x807});
     tur->Open(10, "CNF_TUR");
     EXPECT_THAT(Boxes(), ElementsAre(kMajor));
-    EXPECT_THAT(Ended(), ElementsAre("CNF_TUR"));
+    EXPECT_THAT(EndedActions(), ElementsAre("CNF_TUR"));
     EXPECT_FALSE(tur->Save(10, "CNF_TUR"));
     EXPECT_THAT(ReportRows(), Contains("Contact Orvane"));
 }

@@ -6,17 +6,11 @@
 
 #include "../TurControls.h"
 
+#include "Framework/test/StrategyModuleTest.h"
 #include "host/ControlViews.h"
-#include "host/Testing.h"
 
 #include <plat/ComboBox.h>
-#include <plat/Constants.h>
-#include <plat/Dialog.h>
-#include <plat/DialogDriver.h>
-#include <plat/ListView.h>
-#include <plat/Text.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,12 +44,14 @@ inline std::vector<uint16_t> PackBody(std::vector<std::pair<size_t, int32_t>> in
     return body;
 }
 
-class TurTest : public HostTest
+class TurTest : public StrategyModuleTest
 {
 protected:
+    TurTest() : StrategyModuleTest(IDD_REPORT, IDC_REPORT_LIST) {}
+
     void SetUp() override
     {
-        tur = &host.Load("VyrTur");
+        tur = &LoadModule("VyrTur", "CNF_TUR");
         std::vector<uint32_t> config;
         for (size_t p = 0; p < kPacks.size(); ++p)
         {
@@ -82,51 +78,16 @@ protected:
             {"VALUSER_LSTSEL", kSel}, {"VALUSER_LSTSXC", 0x2},  {"VALUSER_LSTSYC", 0x4},
             {"VALUSER_LSTPIL", kPil}, {"VALUSER_LSTPID", 0x10}, {"VALUSER_LSTRME", kRme},
             {"VALUSER_LSTRXC", 0x40}, {"VALUSER_LSTRYC", 0x80}};
-        for (const auto& [name, mask] : lists)
-            host.calibset.userValues[name] = mask;
-    }
-
-    void AddVariable(const std::string& name, int32_t id, int32_t classes, const std::string& title)
-    {
-        Object& object = host.calibset.Add(Object::Of(name, id, 0));
-        object.attr10 = 1;
-        object.categoryMask = classes;
-        object.text = title;
+        SetUserLists(lists);
     }
 
     void SetPack(size_t p, std::vector<uint16_t> body) { host.calibset.At(kPacks[p]).value = Sized16(body); }
-
-    void Open(uint32_t index = 9)
-    {
-        tur->Open(index, "CNF_TUR");
-        Forget();
-    }
-
-    void Forget()
-    {
-        host.log.Clear();
-        host.user.messageBoxes.clear();
-        host.user.dialogs.clear();
-    }
-
-    void Answer(std::function<void(plat::DialogDriver&)> step, int button = plat::IDOK)
-    {
-        host.user.QueueDialog(
-            [button, step](plat::DialogDriver& driver)
-            {
-                if (step)
-                    step(driver);
-                if (button != 0)
-                    driver.Click(button);
-            });
-    }
 
     std::vector<uint16_t> Pack(size_t p)
     {
         return std::get<std::vector<uint16_t>>(host.calibset.At(kPacks[p]).value);
     }
     size_t Checks(size_t p) const { return host.log.Of(ACT_SET_ERROR_MARK, kPacks[p]).size(); }
-    size_t Writes() const { return host.log.Count(ACT_WRITE_VALUE); }
 
     // The inputs told to pack p's maps, "V<map> <id>" and "H<map> <id>" in the order sent.
     std::vector<std::string> Told(size_t p) const
@@ -139,32 +100,6 @@ protected:
                     told.push_back((request.code == ACT_SET_MAP_VERTICAL_INPUT ? "V" : "H") +
                                    std::to_string(j) + " " + std::to_string(request.payload.integer));
         return told;
-    }
-
-    std::vector<std::string> Ended() const
-    {
-        std::vector<std::string> names;
-        for (const auto& request : host.log.Of(ACT_END_ACTION))
-            names.push_back(request.name);
-        return names;
-    }
-
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : host.user.messageBoxes)
-            texts.push_back(plat::WideToAnsi(box.request.text));
-        return texts;
-    }
-
-    std::vector<std::string> ReportRows() const
-    {
-        plat::Dialog* report = plat::FindOpenDialog(IDD_REPORT);
-        auto* list = report ? report->Find<plat::ListView>(IDC_REPORT_LIST) : nullptr;
-        std::vector<std::string> rows;
-        for (int i = 0; list && i < list->GetItemCount(); ++i)
-            rows.push_back(plat::WideToAnsi(list->GetItemText(i, 0)));
-        return rows;
     }
 
     Module* tur = nullptr;

@@ -1,0 +1,8 @@
+#include "MdsApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrMdsApp> theApp;
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// The module's dialogs: the modification groups dialog and the error report.
+enum MdsControl : int
+{
+    IDD_GROUPS = 1010,
+    IDC_GROUP_TABS = 1086,
+    IDC_ACTIVATION = 1072,
+    IDC_ACTIVATION_LABEL = 1078,
+    IDC_SAME_VARIABLE = 1084,
+    IDC_SAME_VARIABLE_LABEL = 1085,
+    IDC_MINIMUM_GROUP = 1073,
+    IDC_MINIMUM_VALUE = 1074,
+    IDC_MINIMUM_LABEL = 1075,
+    IDC_MINIMUM_SPIN = 1076,
+    IDC_MINIMUM_TRACK = 1077,
+    IDC_MAXIMUM_GROUP = 1079,
+    IDC_MAXIMUM_VALUE = 1080,
+    IDC_MAXIMUM_LABEL = 1081,
+    IDC_MAXIMUM_SPIN = 1082,
+    IDC_MAXIMUM_TRACK = 1083,
+    IDC_NOTE_GROUP = 1087,
+    IDC_NOTE = 1088,
+    IDD_REPORT = 1009,
+    IDC_REPORT_GROUP = 1014,
+    IDC_REPORT_LIST = 1015,
+};
