@@ -5,6 +5,7 @@
 #include "Figures.h"
 #include "Session.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -20,40 +21,60 @@ struct Cycle
 {
     double totalNs;
     double insideNs;
+    double checkingNs;
     double requests;
 };
 
-// Opens and closes once untimed (the instance is made, the host's tables are warm), then
-// measures the loop.
+// Opens and closes once untimed (the instance is made, the host's tables are warm), then runs
+// the cycle twice per iteration: once with the host's own clock off, which gives the total, and
+// once with it timing its answers and its block checks. Both see the same machine. Timing adds
+// its readings of the clock to the second cycle; each timed interval holds about half of what
+// timing added per interval, which is taken out again.
 Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& module, const std::string& object)
 {
     module.Open(kDocument, object);
     state.counters["report_rows"] = static_cast<double>(Session::ReportRows());
     module.Close(kDocument, object);
-    session.host.timeRequests = true;
-    session.host.requestClock = {};
-    Stopwatch watch;
+    host::RequestClock& clock = session.host.requestClock;
+    clock = host::RequestClock{};
+    double untimedNs = 0, timedNs = 0;
     for (auto _ : state)
     {
+        Stopwatch untimed;
         module.Open(kDocument, object);
         module.Close(kDocument, object);
+        untimedNs += untimed.Ns();
+        clock.timing = true;
+        Stopwatch timed;
+        module.Open(kDocument, object);
+        module.Close(kDocument, object);
+        timedNs += timed.Ns();
+        clock.timing = false;
     }
-    const double total = NsPerIteration(watch, state);
     const auto iterations = static_cast<double>(state.iterations());
-    return {total, static_cast<double>(session.host.requestClock.inside.count()) / iterations,
-            static_cast<double>(session.host.requestClock.count) / iterations};
+    const double intervals = static_cast<double>(clock.intervals);
+    const double halfReading = intervals > 0 ? std::max(0.0, timedNs - untimedNs) / intervals / 2 : 0;
+    const double answers = intervals - static_cast<double>(clock.checks);
+    const double inside = static_cast<double>(clock.inside.count()) - halfReading * answers;
+    const double checking =
+        static_cast<double>(clock.checking.count()) - halfReading * static_cast<double>(clock.checks);
+    return {untimedNs / iterations, inside / iterations, checking / iterations,
+            static_cast<double>(clock.count) / (2 * iterations)};
 }
 
-// The counters of a cycle; answers the verdict on its ratio.
+// The counters of a cycle; answers the verdict on its ratio: what the cycle costs, less the
+// stand-in's own block checks, over what the host spends answering.
 std::string Report(benchmark::State& state, const Cycle& cycle)
 {
     state.counters["total_us"] = cycle.totalNs / 1000;
     state.counters["inside_host_us"] = cycle.insideNs / 1000;
+    state.counters["checks_us"] = cycle.checkingNs / 1000;
     state.counters["requests"] = cycle.requests;
     if (cycle.insideNs <= 0)
         return {};
-    state.counters["ratio"] = cycle.totalNs / cycle.insideNs;
-    return Verdict("<= 1.2x inside host", cycle.totalNs <= kGoal * cycle.insideNs);
+    const double module = cycle.totalNs - cycle.checkingNs;
+    state.counters["ratio"] = module / cycle.insideNs;
+    return Verdict("<= 1.2x inside host", module <= kGoal * cycle.insideNs);
 }
 
 void OpenCheck(benchmark::State& state, const ModuleEntry* entry, CalibsetBuilder build, int size)

@@ -53,12 +53,10 @@ std::string What(const char* kind, const Request& request, size_t position)
 int32_t Host::Handle(int32_t index, int32_t code, const char* name, HostBuffer* buffer)
 {
     ++requestClock.count;
-    if (!timeRequests)
+    if (!requestClock.timing)
         return Respond(index, code, name, buffer);
-    const auto start = std::chrono::steady_clock::now();
-    const int32_t result = Respond(index, code, name, buffer);
-    requestClock.inside += std::chrono::steady_clock::now() - start;
-    return result;
+    TimedScope timed(requestClock, requestClock.inside, true);
+    return Respond(index, code, name, buffer);
 }
 
 int32_t Host::Respond(int32_t index, int32_t code, const char* name, HostBuffer* buffer)

@@ -18,7 +18,7 @@ Host::Host(std::filesystem::path binDir) : binDir_(std::move(binDir))
 {
     if (g_current)
         throw std::logic_error("only one host at a time");
-    ownership_ = std::make_unique<Ownership>();
+    ownership_ = std::make_unique<Ownership>(requestClock);
     ownership_->report = [this](std::string problem) { AddProblem(std::move(problem)); };
     g_current = this;
     plat::SetUser(&user);

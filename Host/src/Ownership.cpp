@@ -3,7 +3,7 @@
 namespace host
 {
 
-Ownership::Ownership()
+Ownership::Ownership(RequestClock& clock) : clock_(clock)
 {
     plat::SetHostMemoryObserver(this);
 }
@@ -59,13 +59,38 @@ void MoveRecord(Map& from, Map& to, const void* ptr, typename Map::mapped_type* 
 
 } // namespace
 
+template <class Check>
+auto Ownership::Timed(Check check)
+{
+    if (!clock_.timing || clock_.answering > 0)
+        return check();
+    ++clock_.checks;
+    TimedScope timed(clock_, clock_.checking);
+    return check();
+}
+
 void Ownership::Allocated(void* ptr, size_t bytes)
+{
+    Timed([&] { Record(ptr, bytes); });
+}
+
+bool Ownership::Freeing(void* ptr)
+{
+    return Timed([&] { return MayFree(ptr); });
+}
+
+void Ownership::Freed(void* ptr)
+{
+    Timed([&] { MoveRecord(live_, freed_, ptr); });
+}
+
+void Ownership::Record(void* ptr, size_t bytes)
 {
     Live live{bytes, ++sequence_, pending_ ? *pending_ : std::string()};
     MoveRecord(freed_, live_, ptr, &live);
 }
 
-bool Ownership::Freeing(void* ptr)
+bool Ownership::MayFree(void* ptr)
 {
     if (live_.count(ptr))
         return true;
@@ -75,12 +100,6 @@ bool Ownership::Freeing(void* ptr)
     if (report)
         report(Describe(previous->second) + " freed twice");
     return false;
-}
-
-// The record is described only if the block is freed again: most never are.
-void Ownership::Freed(void* ptr)
-{
-    MoveRecord(live_, freed_, ptr);
 }
 
 std::string Ownership::Describe(const Live& live) const

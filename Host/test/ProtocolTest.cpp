@@ -40,13 +40,29 @@ protected:
 TEST_F(ProtocolTest, LogOffKeepsNothingButAnswersAndCountsEveryRequest)
 {
     host.log.enabled = false;
-    host.requestClock = {};
+    host.requestClock.Reset();
     fixture->Call("WRTSETFIX", 8, "N");
     fixture->Call("LEAKSETFIX", 8, "TAB");
     EXPECT_THAT(host.log.All(), IsEmpty());
     EXPECT_EQ(std::get<int32_t>(host.calibset.At("N").value), 7);
     EXPECT_EQ(host.requestClock.count, 3u);
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("not freed by the end of HostFixture LEAKSETFIX")));
+}
+
+// The benchmarks take the stand-in's block checks out of a module's figure: only those made
+// outside a request are timed apart (the reply made while answering is part of the answer), and
+// every answer and check is one interval of the clock.
+TEST_F(ProtocolTest, TimingSeparatesAnswersFromTheBlockChecksMadeOutsideThem)
+{
+    host.log.enabled = false;
+    host.requestClock = RequestClock{true};
+    fixture->Call("ASKSETFIX", 8, "N");
+    EXPECT_EQ(host.requestClock.count, 1u);
+    EXPECT_EQ(host.requestClock.checks, 2u) << "the free of the reply: asked, then done";
+    EXPECT_EQ(host.requestClock.intervals, 3u);
+    EXPECT_EQ(host.requestClock.answering, 0);
+    EXPECT_GT(host.requestClock.inside.count(), 0);
+    EXPECT_GT(host.requestClock.checking.count(), 0);
 }
 
 TEST_F(ProtocolTest, ReplyNeverFreedIsReported)

@@ -9,6 +9,7 @@
 #include "host/Module.h"
 #include "host/Ownership.h"
 #include "host/Request.h"
+#include "host/RequestClock.h"
 #include "host/ScriptedUser.h"
 
 #include <plat/Window.h>
@@ -64,15 +65,10 @@ public:
     Calibset calibset;
     ScriptedUser user;
     RequestLog log;
-    // The requests answered and, while timeRequests is set, the time spent answering them (what a
-    // module's export that the host calls from inside a request does is part of it).
-    struct RequestClock
-    {
-        uint64_t count = 0;
-        std::chrono::nanoseconds inside{0};
-    };
+    // The requests answered and, while requestClock.timing is set, the time spent answering them
+    // (what a module's export that the host calls from inside a request does is part of it) and
+    // checking the blocks the module allocates and frees.
     RequestClock requestClock;
-    bool timeRequests = false;
     Faults faults;
     std::map<std::string, MapEdit> mapEdits; // by map name; a map not listed is accepted
     // One transcript line per event (requests, user, exports); null for none. Request lines

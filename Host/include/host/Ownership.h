@@ -5,6 +5,8 @@
 // allocates during an export is handed over or freed by the export's end, nothing is freed twice
 // (a second free is refused and reported, so it never reaches the allocator).
 
+#include "host/RequestClock.h"
+
 #include <plat/Memory.h>
 
 #include <cstdint>
@@ -20,7 +22,8 @@ namespace host
 class Ownership : public plat::HostMemoryObserver
 {
 public:
-    Ownership();
+    // The checks made outside a request are timed on clock while it is timing.
+    explicit Ownership(RequestClock& clock);
     ~Ownership() override;
     Ownership(const Ownership&) = delete;
     Ownership& operator=(const Ownership&) = delete;
@@ -58,11 +61,16 @@ private:
         std::string what; // empty for a module's block
     };
     std::string Describe(const Live& live) const;
+    template <class Check>
+    auto Timed(Check check);
+    void Record(void* ptr, size_t bytes);
+    bool MayFree(void* ptr);
 
     std::unordered_map<const void*, Live> live_;
     std::unordered_map<const void*, Live> freed_;
     uint64_t sequence_ = 0;
     const std::string* pending_ = nullptr;
+    RequestClock& clock_;
 };
 
 } // namespace host
