@@ -76,6 +76,12 @@ struct ResourceBundle
     // loading it costs nothing for texts it may never show: they are made at the first
     // FindString, after those of `strings`, and are fixed from then on.
     void (*makeStrings)(StringTable&) = nullptr;
+    // A makeStrings made of a function that answers the whole table.
+    template <StringTable (*make)()>
+    static void TextsOf(StringTable& table)
+    {
+        table = make();
+    }
     std::vector<DialogTemplate> dialogs{};
     std::optional<VersionInfo> version{};
     std::vector<BinaryResource> binaries{};

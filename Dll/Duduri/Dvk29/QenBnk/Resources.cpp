@@ -22,7 +22,7 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -13,14 +13,19 @@ namespace
 constexpr uint32_t PRODUCT_VERSION = 0x00040002;
 constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings);
+    vyrsen::AddMessageTexts(strings);
+    vyrsen::AddCheckTexts(strings);
+    vyrsen::AddErrorStateTexts(strings);
+    vyrsen::AddInputsDialogTexts(strings);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings);
-    vyrsen::AddMessageTexts(bundle.strings);
-    vyrsen::AddCheckTexts(bundle.strings);
-    vyrsen::AddErrorStateTexts(bundle.strings);
-    vyrsen::AddInputsDialogTexts(bundle.strings);
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(
         ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
     vyrsen::AddDialogTemplates(bundle.dialogs);
