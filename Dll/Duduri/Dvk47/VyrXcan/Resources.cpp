@@ -104,12 +104,16 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
     return strings;
 }
 
+CanWording Wording()
+{
+    return {L"auxiliary CAN", L"CAN bus speed or special emission", L"Auxiliary CAN bus characteristics"};
+}
+
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = CanBundle(
-        XcanProfile(), Strings(),
-        {L"auxiliary CAN", L"CAN bus speed or special emission", L"Auxiliary CAN bus characteristics"});
+    static const plat::ResourceBundle bundle =
+        CanBundle(XcanProfile(), &CanTexts<Strings, Wording>, Wording());
     return &bundle;
 }

@@ -91,12 +91,16 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
     return strings;
 }
 
+CanWording Wording()
+{
+    return {L"auxiliary Y-CAN", L"CAN bus speed or special Ostrik", L"Auxiliary Y-CAN bus characteristics"};
+}
+
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = CanBundle(
-        YcanProfile(), Strings(),
-        {L"auxiliary Y-CAN", L"CAN bus speed or special Ostrik", L"Auxiliary Y-CAN bus characteristics"});
+    static const plat::ResourceBundle bundle =
+        CanBundle(YcanProfile(), &CanTexts<Strings, Wording>, Wording());
     return &bundle;
 }

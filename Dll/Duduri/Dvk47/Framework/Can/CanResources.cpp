@@ -79,13 +79,11 @@ plat::DialogTemplate CanBusTypeTemplate(uint32_t templateId, const std::wstring&
 }
 
 plat::ResourceBundle CanBundle(const CanProfile& profile,
-                               std::vector<std::pair<uint32_t, std::wstring>> strings,
+                               void (*makeStrings)(plat::ResourceBundle::StringTable&),
                                const CanWording& wording)
 {
-    AddCanTexts(strings, wording.bus);
-    AddCommonTexts(strings);
     plat::ResourceBundle bundle;
-    bundle.strings = std::move(strings);
+    bundle.makeStrings = makeStrings;
     bundle.dialogs.push_back(ReportTemplate(profile.reportTemplate, IDC_REPORT_NOTE, IDC_REPORT_LIST));
     bundle.dialogs.push_back(CanBusTypeTemplate(profile.busTypeTemplate, wording.busGroup));
     bundle.dialogs.push_back(CanEditorTemplate(profile.editorTemplate, wording.busLabel, wording.busGroup));

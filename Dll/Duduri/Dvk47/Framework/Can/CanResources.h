@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Framework/Can/CanProfile.h"
+#include "Framework/Can/CanTexts.h"
+#include "Framework/Protocol/CommonTexts.h"
 
 #include "plat/Resources.h"
 
@@ -23,8 +25,18 @@ struct CanWording
     const wchar_t* busGroup; // the characteristics group box of both dialogs
 };
 
-// A CAN module's bundle: its own strings, then the texts both buses share and the common ones,
-// the report and both setting dialogs under the profile's templates.
+// A CAN module's texts, made at their first lookup: its own, then those both buses share in its
+// wording, then the common ones.
+template <plat::ResourceBundle::StringTable (*own)(), CanWording (*wording)()>
+void CanTexts(plat::ResourceBundle::StringTable& strings)
+{
+    strings = own();
+    AddCanTexts(strings, wording().bus);
+    AddCommonTexts(strings);
+}
+
+// A CAN module's bundle: its texts (CanTexts), the report and both setting dialogs under the
+// profile's templates.
 plat::ResourceBundle CanBundle(const CanProfile& profile,
-                               std::vector<std::pair<uint32_t, std::wstring>> strings,
+                               void (*makeStrings)(plat::ResourceBundle::StringTable&),
                                const CanWording& wording);
