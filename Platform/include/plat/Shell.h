@@ -19,7 +19,7 @@ enum class Cursor
     Hand,
 };
 
-// The hand cursor of the system's help viewer, when it can be had.
+// The system's own hand cursor, when it can be had (no program is loaded for it).
 bool LoadHandCursor();
 // For tests: whether LoadHandCursor succeeds (it does until told otherwise).
 void SetHandCursorAvailable(bool available);

@@ -45,10 +45,16 @@ struct PaintRecord
     ColorRef backColor = 0;
     bool transparent = false;
     bool underlinedFont = false;
-    std::optional<ColorRef> brush; // the background brush answered, none for a hollow one
-    int rectangles = 0;            // rectangles drawn
-    std::vector<Rect> pictures;    // where pictures were rendered
+    std::optional<ColorRef> brush;     // the background brush answered, none for a hollow one
+    int rectangles = 0;                // rectangles drawn
+    std::vector<Rect> pictures;        // where pictures were rendered
+    std::vector<Rect> filled;          // the parts of the window a fill covered, the clip applied
+    std::optional<ColorRef> fillBrush; // the brush of the last fill
 };
+
+// A rectangle less the parts that other rectangles cover, as up to four pieces per rectangle.
+std::vector<Rect> Subtract(const Rect& from, const std::vector<Rect>& taken);
+Rect Intersect(const Rect& a, const Rect& b);
 
 class PaintContext
 {
@@ -60,10 +66,15 @@ public:
     void SelectUnderlinedFont(bool on) { record_.underlinedFont = on; }
     void Rectangle(const Rect&) { ++record_.rectangles; }
     void RenderPicture(const Rect& where) { record_.pictures.push_back(where); }
+    // The clip region: everything, less the rectangles excluded since the last RemoveClip.
+    void ExcludeClipRect(const Rect& r) { excluded_.push_back(r); }
+    void RemoveClip() { excluded_.clear(); }
+    void FillRect(const Rect& r, ColorRef brush);
     const PaintRecord& Record() const { return record_; }
 
 private:
     PaintRecord& record_;
+    std::vector<Rect> excluded_;
 };
 
 // The window procedure a module attaches to one of its controls (coloured static, link,
@@ -87,7 +98,19 @@ public:
     }
     // True when the hook set a cursor of its own.
     virtual bool OnSetCursor() { return false; }
-    virtual void OnPaint(PaintContext& dc) { (void)dc; }
+    // True when the hook painted the whole control itself: the control then neither paints its
+    // text nor sends the colour message.
+    virtual bool OnPaint(PaintContext& dc)
+    {
+        (void)dc;
+        return false;
+    }
+    // True when the hook erased the background itself (else the class brush fills the client).
+    virtual bool OnEraseBkgnd(PaintContext& dc)
+    {
+        (void)dc;
+        return false;
+    }
     // After the window is gone (the last message a window receives).
     virtual void OnWindowDestroyed() {}
 };
@@ -155,6 +178,12 @@ public:
     void Detach();
     WindowHook* Hook() const { return hook_; }
 
+    // The colours when no hook answers the colour message; answers the background brush. A hook
+    // that declines the message hands it here.
+    std::optional<ColorRef> DefaultColors(PaintContext& dc) const;
+    // The background brush of the window's class (the dialog face).
+    ColorRef ClassBrush() const;
+
     // Shared flag that turns false when the window object goes, so callers that run handlers
     // can tell whether the window survived them.
     std::shared_ptr<const bool> LifeToken() const { return life_; }
@@ -186,8 +215,7 @@ protected:
     friend class Dialog;
 
 private:
-    // The colours when no hook answers the colour message; answers the background brush.
-    std::optional<ColorRef> DefaultColors(PaintContext& dc) const;
+    void Erase(PaintContext& dc);
 
     WindowKind kind_;
     int id_;
@@ -199,6 +227,7 @@ private:
     std::vector<Window*> children_;
     Rect rect_;
     bool invalid_ = false;
+    bool erasePending_ = false;
     int invalidateCount_ = 0;
     int eraseCount_ = 0;
     int paintCount_ = 0;

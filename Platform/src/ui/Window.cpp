@@ -202,8 +202,10 @@ void Window::Invalidate(bool erase)
 {
     invalid_ = true;
     ++invalidateCount_;
-    if (erase)
-        ++eraseCount_;
+    if (!erase)
+        return;
+    erasePending_ = true;
+    ++eraseCount_;
 }
 
 void Window::UpdateWindow()
@@ -214,7 +216,29 @@ void Window::UpdateWindow()
     ++paintCount_;
     lastPaint_ = PaintRecord{};
     PaintContext dc(lastPaint_);
+    if (erasePending_)
+    {
+        erasePending_ = false;
+        Erase(dc);
+    }
     Paint(dc);
+}
+
+void Window::Erase(PaintContext& dc)
+{
+    bool own = false;
+    if (hook_)
+    {
+        WindowHook* hook = hook_;
+        detail::InModule(hookModule_, [hook, &dc, &own] { own = hook->OnEraseBkgnd(dc); });
+    }
+    if (!own)
+        dc.FillRect(GetClientRect(), ClassBrush());
+}
+
+ColorRef Window::ClassBrush() const
+{
+    return GetSysColor(COLOR_BTNFACE);
 }
 
 void Window::PaintInvalid()
@@ -245,8 +269,8 @@ void Window::Paint(PaintContext& dc)
     detail::InModule(hookModule_,
                      [hook, &dc, &record]
                      {
-                         record.brush = hook->OnCtlColor(dc);
-                         hook->OnPaint(dc);
+                         if (!hook->OnPaint(dc))
+                             record.brush = hook->OnCtlColor(dc);
                      });
 }
 

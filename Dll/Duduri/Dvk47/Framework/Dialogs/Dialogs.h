@@ -8,4 +8,7 @@
 #include "Framework/Dialogs/PeakHoldDialog.h"
 #include "Framework/Dialogs/PeakHoldForm.h"
 #include "Framework/Dialogs/PeakHoldResources.h"
+#include "Framework/Dialogs/PictureCtrl.h"
 #include "Framework/Dialogs/ScrollRepaint.h"
+#include "Framework/Dialogs/StaticLink.h"
+#include "Framework/Dialogs/WarningPicture.h"
