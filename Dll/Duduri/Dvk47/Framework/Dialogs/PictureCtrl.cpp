@@ -2,6 +2,8 @@
 
 #include "plat/ModuleState.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -28,6 +30,17 @@ void CPictureCtrl::PreSubclassWindow()
         LoadPictureResource(picture, static_cast<uint32_t>(id));
     }
     broken = id <= 0 || !HasText(static_cast<uint32_t>(id));
+}
+
+void CPictureCtrl::FitToPicture()
+{
+    if (!control)
+        return;
+    const PictureSize size = GetPictureSize(picture);
+    const plat::Rect client = control->GetClientRect();
+    const plat::Rect at = control->GetRect();
+    control->MoveWindow({at.left, at.top, at.left + std::min(size.width, client.Width()),
+                         at.top + std::min(size.height, client.Height())});
 }
 
 bool CPictureCtrl::OnPaint(plat::PaintContext& dc)

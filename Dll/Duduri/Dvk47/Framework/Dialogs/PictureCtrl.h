@@ -18,6 +18,9 @@ public:
     bool OnEraseBkgnd(plat::PaintContext& dc) override;
 
     const std::optional<plat::Picture>& Picture() const { return picture; }
+    // Shrinks the control, from its top left corner, to the picture where the picture is smaller,
+    // and repaints it.
+    void FitToPicture();
 
 protected:
     void PreSubclassWindow() override;

@@ -206,11 +206,25 @@ TEST_F(PictureLink, PictureIsDrawnFromTheCornerAndOnlyTheRestIsErased)
     }
 }
 
+TEST_F(PictureLink, FittingShrinksTheControlToASmallerPictureOnly)
+{
+    CPictureCtrl picture;
+    picture.Attach(Control(kPicture, 300, 200));
+    control->MoveWindow({7, 9, 307, 209});
+    picture.FitToPicture();
+    EXPECT_EQ(control->GetRect(), (plat::Rect{7, 9, 27, 19}));
+
+    picture.Attach(Control(kPicture, 12, 30));
+    picture.FitToPicture();
+    EXPECT_EQ(control->GetRect(), (plat::Rect{0, 0, 12, 10}));
+}
+
 TEST(WarningPicture, IsATriangleOnWhiteOfItsSize)
 {
     const plat::BinaryResource image = WarningPictureResource(1041);
     EXPECT_EQ(image.type, "IMAGE");
     EXPECT_EQ(image.id, 1041u);
+    EXPECT_EQ(image.bytes.size(), 72098u);
     const auto picture = plat::DecodeBitmap(image.bytes);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 265);

@@ -10,7 +10,7 @@ namespace
 
 constexpr int kSide = 265;
 constexpr int kStride = (kSide + 3) & ~3;
-constexpr int kColours = 3;
+constexpr int kColours = 256; // a full palette, of which three colours are used
 enum Colour : uint8_t
 {
     White,
@@ -74,9 +74,9 @@ std::vector<uint8_t> Bitmap()
     Put(b, 3780, 4);
     Put(b, kColours, 4);
     Put(b, kColours, 4);
-    const uint32_t palette[kColours] = {0xFFFFFF, 0x000000, 0xFFB400}; // 0xRRGGBB, stored blue first
-    for (uint32_t colour : palette)
-        Put(b, colour, 4);
+    const uint32_t used[] = {0xFFFFFF, 0x000000, 0xFFB400}; // 0xRRGGBB, stored blue first
+    for (int entry = 0; entry < kColours; ++entry)
+        Put(b, entry < 3 ? used[entry] : 0, 4);
     for (int row = kSide - 1; row >= 0; --row)
     {
         for (int x = 0; x < kSide; ++x)
