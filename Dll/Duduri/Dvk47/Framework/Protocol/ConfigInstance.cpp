@@ -136,7 +136,7 @@ void CConfigInstance::SaveSet(const std::string& name)
 
 void CConfigInstance::ObjectChanged(const std::string& name, int family)
 {
-    if (Reentered())
+    if (Reentered() && (Closing() || !TakesChangeAtOnce(name, family)))
     {
         Later([name, family](CConfigInstance& inst) { inst.ObjectChanged(name, family); });
         return;

@@ -65,8 +65,8 @@ struct ObjectWatch
 // The steps keep the instance sound, so that no hook ever finds its tables changed under it:
 // - An open, a close, a change notification or a begin that arrives then is recorded and carried
 //   out, in arrival order, when the outermost step of the document returns (ModuleApp.h). A
-//   change that arrives during an action's dialog is therefore read after the dialog, and its
-//   check still waits for the action's cancel.
+//   change that arrives during an action's dialog is therefore read after the dialog (unless the
+//   module takes it at once, TakesChangeAtOnce), and its check still waits for the action's cancel.
 // - A recorded close (of the loaded or loading configuration) ends the instance's dialogs with
 //   IDCANCEL and mutes the document: the suspended steps make no further request of the host and
 //   show nothing; on return from their hook they stop: an open is abandoned (tables freed, the
@@ -140,6 +140,15 @@ protected:
     // Whether a change that arrives while an action runs is checked at the cancel export (true)
     // or, having been read, not checked at all (false).
     virtual bool DefersCheck(const std::string& name, int family);
+    // Whether a change that arrives while another step of the document is suspended is taken at
+    // once instead of after that step (default: never). A module whose open dialog follows the
+    // object takes it at once; its check still waits (CheckHeld, DefersCheck).
+    virtual bool TakesChangeAtOnce(const std::string& name, int family) const
+    {
+        (void)name;
+        (void)family;
+        return false;
+    }
     // Whether a change's check must wait now (by default while an action runs); DefersCheck then
     // says whether it waits for the cancel export.
     virtual bool CheckHeld() const { return actionInProgress != 0; }
