@@ -31,11 +31,6 @@ bool HoldsWholeGears(const std::vector<uint16_t>& table)
            (table.size() - GEARBOX_HEAD_WORDS) % GEARBOX_GEAR_WORDS == 0;
 }
 
-uint16_t Clamped(int64_t value, const ValueRange& range)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(value, range.minimum, range.maximum));
-}
-
 void SetSizeWord(std::vector<uint16_t>& table)
 {
     table[0] = static_cast<uint16_t>(2 * table.size());
@@ -52,7 +47,8 @@ void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::opt
     if (GearCount(table) == 0)
     {
         const ValueRange fill = range.value_or(ValueRange{0, 0});
-        table.insert(table.end(), {Clamped(fill.minimum, fill), Clamped(fill.maximum, fill), GEAR_NEUTRAL});
+        table.insert(table.end(),
+                     {ClampedWord(fill.minimum, fill), ClampedWord(fill.maximum, fill), GEAR_NEUTRAL});
     }
     SetSizeWord(table);
     const uint16_t lastName = static_cast<uint16_t>(GEAR_NEUTRAL + maxGears);
@@ -62,8 +58,8 @@ void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::opt
         uint16_t& maximum = table[GearWord(gear, GEAR_MAXIMUM)];
         if (range)
         {
-            minimum = Clamped(minimum, *range);
-            maximum = Clamped(maximum, *range);
+            minimum = ClampedWord(minimum, *range);
+            maximum = ClampedWord(maximum, *range);
             minimum = std::min(minimum, maximum);
         }
         uint16_t& name = table[GearWord(gear, GEAR_NAME)];
@@ -108,8 +104,8 @@ void RepairThresholds(std::vector<uint16_t>& table, CGeaInstance& instance)
         instance.RangeOf(instance.switchInputClass, instance.switchCalcVarName);
     if (!range)
         return;
-    table[GEA_DOWNSHIFT_THRESHOLD] = Clamped(table[GEA_DOWNSHIFT_THRESHOLD], *range);
-    table[GEA_UPSHIFT_THRESHOLD] = Clamped(table[GEA_UPSHIFT_THRESHOLD], *range);
+    table[GEA_DOWNSHIFT_THRESHOLD] = ClampedWord(table[GEA_DOWNSHIFT_THRESHOLD], *range);
+    table[GEA_UPSHIFT_THRESHOLD] = ClampedWord(table[GEA_UPSHIFT_THRESHOLD], *range);
 }
 
 void RepairShiftValues(std::vector<uint16_t>& table)

@@ -28,6 +28,8 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
         {IDS_GEAR, L"Gear"},
         {IDS_REVERSE, L"REVERSE"},
         {IDS_NEUTRAL, L"NEUTRAL"},
+        {IDS_ON_OFF_SWITCH, L"On-Off switch"},
+        {IDS_ANALOG_SWITCH, L"Analog switch"},
         {IDS_RPM_OUT_OF_LIMITS, L"Minimum RPM value out of limits"},
         {IDS_THROTTLE_OUT_OF_LIMITS, L"Minimum throttle value out of limits"},
         {IDS_BLANKING_OUT_OF_LIMITS, L"Minimum blanking time out of limits"},
@@ -45,6 +47,64 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
                           L"measured for 5 seconds. Do the same for every gear in turn."},
         {IDS_CLI_GEARS_HELP, L"Choose a gear by its tab, then set the low and high limits of its position "
                              L"measurement window, or record every gear on the running machine."},
+        {IDS_SWITCH_HELP,
+         L"Choose the type of the gear shift signal switch among those the ECU and the switch "
+         L"input allow. For an analog switch, set the two levels outside of which the gear "
+         L"state is upshifting or downshifting."},
+        {IDS_UPSHIFT_HELP, L"Choose the interventions of the ECU on the engine while a gear is upshifted."},
+        {IDS_DOWNSHIFT_HELP,
+         L"Choose the interventions of the ECU on the engine while a gear is downshifted. "
+         L"They need an analog switch; the throttle modification also needs a motorized "
+         L"throttle."},
+        {IDS_CLI_SWITCH_HELP,
+         L"For an analog or calculated switch, set the two levels outside of which the gear "
+         L"state is upshifting or downshifting; between them the switch state is OFF."},
+        {IDS_HELP_GEAR_COUNT,
+         L"Select the total number of gears of the gearbox, reverse and neutral included."},
+        {IDS_HELP_GEAR_TABS,
+         L"Each tab shows one gear, in the order of the gearbox configuration. Select a tab "
+         L"to see and set the name and the position window of that gear."},
+        {IDS_HELP_GEAR_POSITIONS,
+         L"The position measurement window of the gear: the gear is engaged while the gear position "
+         L"input lies between the low and the high limit. Approach a limit with the slider and adjust it "
+         L"with the spin."},
+        {IDS_HELP_UPSHIFT_RPM,
+         L"Minimum engine speed for the interventions at gear upshifting (at most 60000)."},
+        {IDS_HELP_DOWNSHIFT_RPM,
+         L"Minimum engine speed for the interventions at gear downshifting (at most 60000)."},
+        {IDS_HELP_UPSHIFT_THROTTLE,
+         L"Minimum accelerator value for the interventions at gear upshifting (at most 1000)."},
+        {IDS_HELP_BLANKING, L"Time in milliseconds after a gear shift before a new one is allowed (at most "
+                            L"10000). A null time selects a robotized gearbox."},
+        {IDS_HELP_SWITCH_TYPE,
+         L"Select how the gear shift signal switch is read: an On-Off switch gives the shift states "
+         L"directly, an analog switch gives them outside of its two levels."},
+        {IDS_HELP_GEAR_NAME,
+         L"Select the name of the gear: REVERSE, NEUTRAL or the number of a forward gear."},
+        {IDS_HELP_UPSHIFT_THRESHOLD, L"The limit switch value outside of which the gear state is upshifting. "
+                                     L"Approach it with the slider and adjust it with the spin."},
+        {IDS_HELP_DOWNSHIFT_THRESHOLD,
+         L"The limit switch value outside of which the gear state is downshifting. "
+         L"Approach it with the slider and adjust it with the spin."},
+        {IDS_HELP_RECORD,
+         L"Records the position of every gear on the running machine: engage each gear in turn "
+         L"and press 'Record and Next'. The windows of all gears are then calculated from the "
+         L"measured positions."},
+        {IDS_HELP_OTHER,
+         L"Gearbox setting: the gears, the shift values, the gear shift signal switch and the "
+         L"interventions at gear shifting."},
+        {IDS_CLI_HELP_GEAR_TABS, L"Each tab shows one gear of the gearbox. Select a tab to see and set the "
+                                 L"position window of that gear."},
+        {IDS_CLI_HELP_OTHER,
+         L"Gearbox setting: the position windows of the gears and the levels of an analog "
+         L"gear shift signal switch."},
+        {IDS_SWITCH_TYPE_LABEL, L"Type of switch selection (availiable from the %1 input selected)"},
+        {IDS_ANALOG_INPUT, L"analog"},
+        {IDS_LOGIC_INPUT, L"logic"},
+        {IDS_MIXED_INPUT, L"mixed"},
+        {IDS_CALCULATED_INPUT, L"calculated"},
+        {IDS_TRANSMISSION_INPUT, L"transmission"},
+        {IDS_DIFFERENTIAL_INPUT, L"diifferencial"},
         {IDS_LAYOUT_UNKNOWN, L"Gearbox configuration not known by the ECU, gear box is to be configured"},
         {IDS_NO_GEAR, L"No gear in the gearbox configuration, gear box is to be configured"},
         {IDS_TOO_MANY_GEARS, L"Too many gears in the gearbox configuration, gear box is to be configured"},
@@ -152,6 +212,81 @@ plat::DialogTemplate ShiftTemplate()
         }};
 }
 
+plat::DialogTemplate SwitchTemplate()
+{
+    using plat::ControlKind;
+    return {IDD_SWITCH,
+            L"Switch management",
+            {
+                {IDC_SWITCH_TYPE, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
+                {IDC_SWITCH_TYPE_LABEL, ControlKind::Static, 0, L"Type of switch selection"},
+                {IDC_SWITCH_UP_GROUP, ControlKind::GroupBox, 0, L"Level for upshifting tuning"},
+                {IDC_SWITCH_UP_TRACK, ControlKind::Trackbar, 0, L""},
+                {IDC_SWITCH_UP_SPIN, ControlKind::Spin, 0, L""},
+                {IDC_SWITCH_UP_VALUE, ControlKind::Static, 0, L"0"},
+                {IDC_SWITCH_UP_LABEL, ControlKind::Static, 0,
+                 L"Limit switch value outside of which the gear state is upshifting"},
+                {IDC_SWITCH_DOWN_GROUP, ControlKind::GroupBox, 0, L"Level for downshifting tuning"},
+                {IDC_SWITCH_DOWN_TRACK, ControlKind::Trackbar, 0, L""},
+                {IDC_SWITCH_DOWN_SPIN, ControlKind::Spin, 0, L""},
+                {IDC_SWITCH_DOWN_VALUE, ControlKind::Static, 0, L"0"},
+                {IDC_SWITCH_DOWN_LABEL, ControlKind::Static, 0,
+                 L"Limit switch value outside of which the gear state is downshifting"},
+                {IDC_SWITCH_HELP, ControlKind::Static, 0, L"Help"},
+            }};
+}
+
+plat::DialogTemplate UpshiftTemplate()
+{
+    using plat::ControlKind;
+    return {IDD_UPSHIFT,
+            L"Upshift intervention",
+            {
+                {IDC_UPSHIFT_IGNITION_CUT, ControlKind::CheckBox, 0, L"Cut ignition off at gear upshifting"},
+                {IDC_UPSHIFT_IGNITION_MODIFICATION, ControlKind::CheckBox, 0,
+                 L"Modify ignition at gear upshifting"},
+                {IDC_UPSHIFT_HELP, ControlKind::Static, 0, L"Help"},
+            }};
+}
+
+plat::DialogTemplate DownshiftTemplate()
+{
+    using plat::ControlKind;
+    return {
+        IDD_DOWNSHIFT,
+        L"Downshift intervention",
+        {
+            {IDC_DOWNSHIFT_THROTTLE_MODIFICATION, ControlKind::CheckBox, 0,
+             L"Modify motorized throttle position at gear downshifting (autoblip)"},
+            {IDC_DOWNSHIFT_IGNITION_CUT, ControlKind::CheckBox, 0, L"Cut ignition off at gear downshifting"},
+            {IDC_DOWNSHIFT_HELP, ControlKind::Static, 0, L"Help"},
+        }};
+}
+
+plat::DialogTemplate RestrictedSwitchTemplate()
+{
+    using plat::ControlKind;
+    return {
+        IDD_CLI_SWITCH,
+        L"Switch management",
+        {
+            {IDC_CLI_SWITCH_UP_GROUP, ControlKind::GroupBox, 0, L"Level for upshifting tuning"},
+            {IDC_CLI_SWITCH_UP_TRACK, ControlKind::Trackbar, 0, L""},
+            {IDC_CLI_SWITCH_UP_SPIN, ControlKind::Spin, 0, L""},
+            {IDC_CLI_SWITCH_UP_VALUE, ControlKind::Static, 0, L"0"},
+            {IDC_CLI_SWITCH_UP_LABEL, ControlKind::Static, 0,
+             L"Limit switch value outside of which the gear state is upshifting"},
+            {IDC_CLI_SWITCH_DOWN_GROUP, ControlKind::GroupBox, 0, L"Level for downshifting tuning"},
+            {IDC_CLI_SWITCH_DOWN_TRACK, ControlKind::Trackbar, 0, L""},
+            {IDC_CLI_SWITCH_DOWN_SPIN, ControlKind::Spin, 0, L""},
+            {IDC_CLI_SWITCH_DOWN_VALUE, ControlKind::Static, 0, L"0"},
+            {IDC_CLI_SWITCH_DOWN_LABEL, ControlKind::Static, 0,
+             L"Limit switch value outside of which the gear state is downshifting"},
+            {IDC_CLI_SWITCH_HELP, ControlKind::Static, 0,
+             L"For analog and calculated switches, a gap is defined inside which the switch state is OFF"},
+        }};
+}
+
 plat::DialogTemplate RestrictedGearsTemplate()
 {
     using plat::ControlKind;
@@ -210,7 +345,11 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(SettingTemplate());
     bundle.dialogs.push_back(GearsTemplate());
     bundle.dialogs.push_back(ShiftTemplate());
+    bundle.dialogs.push_back(SwitchTemplate());
+    bundle.dialogs.push_back(UpshiftTemplate());
+    bundle.dialogs.push_back(DownshiftTemplate());
     bundle.dialogs.push_back(RestrictedGearsTemplate());
+    bundle.dialogs.push_back(RestrictedSwitchTemplate());
     bundle.dialogs.push_back(RecordTemplate());
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
