@@ -116,7 +116,7 @@ void CGeaGearsPage::FillCountCombo()
 {
     auto& combo = Item<plat::ComboBox>(form_.countCombo);
     combo.ResetContent();
-    for (size_t n = 1; n <= instance_.maxGears; ++n)
+    for (size_t n = 1; n <= OfferedGears(instance_.maxGears); ++n)
         combo.AddString(TwoDigits(n));
     combo.SetCurSel(static_cast<int>(gearCount_) - 1);
 }
@@ -128,7 +128,7 @@ void CGeaGearsPage::FillNameCombo()
     nameValues_ = {GEAR_REVERSE, GEAR_NEUTRAL};
     combo.AddString(LoadTextW(IDS_REVERSE));
     combo.AddString(LoadTextW(IDS_NEUTRAL));
-    for (size_t n = 1; n <= instance_.maxGears; ++n)
+    for (size_t n = 1; n <= OfferedGears(instance_.maxGears); ++n)
     {
         nameValues_.push_back(static_cast<uint16_t>(GEAR_NEUTRAL + n));
         combo.AddString(TwoDigits(n));

@@ -39,7 +39,7 @@ void SetSizeWord(std::vector<uint16_t>& table)
 // The gear count within the ECU's, at least one gear; each window inside the range (when the
 // range is known: an unknown one leaves the windows for the check to report) and in order; each
 // name a REVERSE, NEUTRAL or forward gear of the ECU.
-void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::optional<ValueRange>& range)
+void RepairGears(std::vector<uint16_t>& table, size_t maxGears, const std::optional<ValueRange>& range)
 {
     const size_t most = GEARBOX_HEAD_WORDS + GEARBOX_GEAR_WORDS * maxGears;
     if (table.size() > most)
@@ -126,7 +126,7 @@ std::vector<uint16_t> RepairedGearboxTable(CGeaInstance& instance, std::vector<u
         copy = DefaultTable();
     if (instance.checkResult != CHECK_OK)
     {
-        RepairGears(copy, instance.maxGears,
+        RepairGears(copy, OfferedGears(instance.maxGears),
                     instance.RangeOf(instance.gearInputClass, instance.gearCalcVarName));
         RepairSwitch(copy, instance);
         RepairThresholds(copy, instance);

@@ -169,6 +169,25 @@ TEST_F(GeaSetting, TheGearCountShrinksToTheShownGearAndGrowsWithTheFullRange)
     EXPECT_EQ(Gears(Table()), expected);
 }
 
+TEST_F(GeaSetting, AnAbsurdGearCountOffersNoMoreGearsThanATableHolds)
+{
+    std::vector<uint32_t> descriptor = DescriptorBody();
+    descriptor[12] = 0xFFFFFFFF;
+    SetDescriptor(descriptor);
+    Open();
+    int counts = 0;
+    std::wstring lastName;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            counts = page.Control<plat::ComboBox>(IDC_GEAR_COUNT)->GetCount();
+            auto* names = page.Control<plat::ComboBox>(IDC_GEAR_NAME);
+            lastName = names->GetLBText(names->GetCount() - 1);
+        });
+    EXPECT_EQ(counts, 10911);
+    EXPECT_EQ(lastName, L"10911");
+}
+
 TEST_F(GeaSetting, AReversedWindowKeepsItsGear)
 {
     Open();
