@@ -1,4 +1,5 @@
 #include "GeaControls.h"
+#include "ResourcesSetting.h"
 #include "StringIds.h"
 
 #include "Framework/Host/HostAbi.h"
@@ -6,8 +7,7 @@
 #include "Framework/Reports/ReportResources.h"
 #include "Framework/Strategy/TableMapResources.h"
 
-#include "plat/Constants.h"
-#include "plat/Notifications.h"
+#include <utility>
 
 namespace
 {
@@ -139,201 +139,6 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
     return strings;
 }
 
-plat::DialogTemplate SettingTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_SETTING,
-            L"Gearbox management",
-            {
-                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
-                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
-                {IDC_SETTING_GROUP, ControlKind::GroupBox, 0, L"Gearbox management"},
-                {IDC_SHEET_PLACE, ControlKind::Static, 0, L"Property Sheet"},
-            }};
-}
-
-plat::DialogTemplate GearsTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_GEARS,
-        L"Gears",
-        {
-            {IDC_GEAR_COUNT, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
-            {IDC_GEAR_COUNT_LABEL, ControlKind::Static, 0,
-             L"Total number of gears including reverse and neutral"},
-            {IDC_GEAR_TABS, ControlKind::Tab, 0, L""},
-            {IDC_GEAR_NAME, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
-            {IDC_GEAR_NAME_LABEL, ControlKind::Static, 0, L"Gear name"},
-            {IDC_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
-            {IDC_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_GEAR_MIN_LABEL, ControlKind::Static, 0, L"Minimum position measurement value for this gear"},
-            {IDC_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
-            {IDC_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_GEAR_MAX_LABEL, ControlKind::Static, 0, L"Maximum position measurement value for this gear"},
-            {IDC_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
-            {IDC_GEAR_RECORD_NOTE, ControlKind::Static, 0,
-             L"Measures the input position values for all gears and calculates their mini maxi values"},
-            {IDC_GEAR_HELP, ControlKind::Static, 0, L"Help"},
-        }};
-}
-
-plat::DialogTemplate ShiftTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_SHIFT,
-        L"Shift management",
-        {
-            {IDC_SHIFT_UP_GROUP, ControlKind::GroupBox, 0, L"Up shift"},
-            {IDC_SHIFT_UP_RPM, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_UP_RPM_LABEL, ControlKind::Static, 0,
-             L"Minimum RPM value at gear upshifting to intervene (max 60000 t/mn)"},
-            {IDC_SHIFT_UP_THROTTLE, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_UP_THROTTLE_LABEL, ControlKind::Static, 0,
-             L"Minimum accelerator value at gear upshifting to intervene (max 1000)"},
-            {IDC_SHIFT_DOWN_GROUP, ControlKind::GroupBox, 0, L"Down shift"},
-            {IDC_SHIFT_DOWN_RPM, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_DOWN_RPM_LABEL, ControlKind::Static, 0,
-             L"Minimum RPM value at gear downshifting to intervene (max 60000 t/mn)"},
-            {IDC_SHIFT_BLANKING, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_BLANKING_LABEL, ControlKind::Static, 0,
-             L"Gap time in milliseconds after a gear shift before a new one can be allowed (max 10000 ms)"},
-            {IDC_SHIFT_ROBOTIZED_NOTE, ControlKind::Static, 0,
-             L"A null gap time means a robotized gearbox and not a sequential gearbox : gears intervention "
-             L"times are no more used but the selected action goes on as long as the gear switch state is "
-             L"'UP "
-             L"or DOWN CHANGING'"},
-            {IDC_SHIFT_HELP, ControlKind::Static, 0, L"Help"},
-        }};
-}
-
-plat::DialogTemplate SwitchTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_SWITCH,
-            L"Switch management",
-            {
-                {IDC_SWITCH_TYPE, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
-                {IDC_SWITCH_TYPE_LABEL, ControlKind::Static, 0, L"Type of switch selection"},
-                {IDC_SWITCH_UP_GROUP, ControlKind::GroupBox, 0, L"Level for upshifting tuning"},
-                {IDC_SWITCH_UP_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_SWITCH_UP_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_SWITCH_UP_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_SWITCH_UP_LABEL, ControlKind::Static, 0,
-                 L"Limit switch value outside of which the gear state is upshifting"},
-                {IDC_SWITCH_DOWN_GROUP, ControlKind::GroupBox, 0, L"Level for downshifting tuning"},
-                {IDC_SWITCH_DOWN_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_SWITCH_DOWN_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_SWITCH_DOWN_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_SWITCH_DOWN_LABEL, ControlKind::Static, 0,
-                 L"Limit switch value outside of which the gear state is downshifting"},
-                {IDC_SWITCH_HELP, ControlKind::Static, 0, L"Help"},
-            }};
-}
-
-plat::DialogTemplate UpshiftTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_UPSHIFT,
-            L"Upshift intervention",
-            {
-                {IDC_UPSHIFT_IGNITION_CUT, ControlKind::CheckBox, 0, L"Cut ignition off at gear upshifting"},
-                {IDC_UPSHIFT_IGNITION_MODIFICATION, ControlKind::CheckBox, 0,
-                 L"Modify ignition at gear upshifting"},
-                {IDC_UPSHIFT_HELP, ControlKind::Static, 0, L"Help"},
-            }};
-}
-
-plat::DialogTemplate DownshiftTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_DOWNSHIFT,
-        L"Downshift intervention",
-        {
-            {IDC_DOWNSHIFT_THROTTLE_MODIFICATION, ControlKind::CheckBox, 0,
-             L"Modify motorized throttle position at gear downshifting (autoblip)"},
-            {IDC_DOWNSHIFT_IGNITION_CUT, ControlKind::CheckBox, 0, L"Cut ignition off at gear downshifting"},
-            {IDC_DOWNSHIFT_HELP, ControlKind::Static, 0, L"Help"},
-        }};
-}
-
-plat::DialogTemplate RestrictedSwitchTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_CLI_SWITCH,
-        L"Switch management",
-        {
-            {IDC_CLI_SWITCH_UP_GROUP, ControlKind::GroupBox, 0, L"Level for upshifting tuning"},
-            {IDC_CLI_SWITCH_UP_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_CLI_SWITCH_UP_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_CLI_SWITCH_UP_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_CLI_SWITCH_UP_LABEL, ControlKind::Static, 0,
-             L"Limit switch value outside of which the gear state is upshifting"},
-            {IDC_CLI_SWITCH_DOWN_GROUP, ControlKind::GroupBox, 0, L"Level for downshifting tuning"},
-            {IDC_CLI_SWITCH_DOWN_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_CLI_SWITCH_DOWN_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_CLI_SWITCH_DOWN_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_CLI_SWITCH_DOWN_LABEL, ControlKind::Static, 0,
-             L"Limit switch value outside of which the gear state is downshifting"},
-            {IDC_CLI_SWITCH_HELP, ControlKind::Static, 0,
-             L"For analog and calculated switches, a gap is defined inside which the switch state is OFF"},
-        }};
-}
-
-plat::DialogTemplate RestrictedGearsTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_CLI_GEARS,
-            L"Gears",
-            {
-                {IDC_CLI_GEAR_TABS, ControlKind::Tab, 0, L""},
-                {IDC_CLI_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
-                {IDC_CLI_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_CLI_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_CLI_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_CLI_GEAR_MIN_LABEL, ControlKind::Static, 0,
-                 L"Minimum position measurement value for this gear"},
-                {IDC_CLI_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
-                {IDC_CLI_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_CLI_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_CLI_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_CLI_GEAR_MAX_LABEL, ControlKind::Static, 0,
-                 L"Maximum position measurement value for this gear"},
-                {IDC_CLI_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
-                {IDC_CLI_GEAR_RECORD_NOTE, ControlKind::Static, 0,
-                 L"Measures the input position values for all gears and calculates their mini maxi values"},
-                {IDC_CLI_GEAR_HELP, ControlKind::Static, 0, L"Help"},
-            }};
-}
-
-plat::DialogTemplate RecordTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_RECORD,
-            L"Gears recording",
-            {
-                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
-                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
-                {IDC_RECORD_GROUP, ControlKind::GroupBox, 0, L"Gear to record"},
-                {IDC_RECORD_GEAR, ControlKind::Static, 0, L"Gear name"},
-                {IDC_RECORD_GEAR_LABEL, ControlKind::Static, 0, L"Name of the gear to be recorded"},
-                {IDC_RECORD_NEXT, ControlKind::PushButton, 0, L"Record and Next"},
-                {IDC_RECORD_NEXT_NOTE, ControlKind::Static, 0, L"Record this gear and go to the next one"},
-                {IDC_RECORD_PROGRESS, ControlKind::Progress, 0, L""},
-                {IDC_RECORD_HELP_GROUP, ControlKind::GroupBox, 0, L"How to use"},
-                {IDC_RECORD_HELP, ControlKind::Static, 0, L"Help"},
-                {IDC_RECORD_STATUS, ControlKind::Static, 0, L"Waiting to record"},
-                {IDC_RECORD_VALUE_LABEL, ControlKind::Static, 0, L"Gearbox pot value"},
-            }};
-}
-
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
@@ -342,15 +147,8 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(
         MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
                           IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
-    bundle.dialogs.push_back(SettingTemplate());
-    bundle.dialogs.push_back(GearsTemplate());
-    bundle.dialogs.push_back(ShiftTemplate());
-    bundle.dialogs.push_back(SwitchTemplate());
-    bundle.dialogs.push_back(UpshiftTemplate());
-    bundle.dialogs.push_back(DownshiftTemplate());
-    bundle.dialogs.push_back(RestrictedGearsTemplate());
-    bundle.dialogs.push_back(RestrictedSwitchTemplate());
-    bundle.dialogs.push_back(RecordTemplate());
+    for (plat::DialogTemplate& setting : SettingTemplates())
+        bundle.dialogs.push_back(std::move(setting));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }
