@@ -6,7 +6,9 @@
 #include "Session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -25,11 +27,35 @@ struct Cycle
     double requests;
 };
 
+// What one timed interval costs beyond its work: the host's two readings of the clock and its
+// bookkeeping, the median of a few runs of empty intervals. About half of it falls inside the
+// interval.
+double IntervalNs()
+{
+    static const double cost = []
+    {
+        constexpr int kIntervals = 100000;
+        std::vector<double> runs;
+        for (int run = 0; run < 5; ++run)
+        {
+            host::RequestClock clock{true};
+            std::chrono::nanoseconds figure{0};
+            Stopwatch watch;
+            for (int i = 0; i < kIntervals; ++i)
+                host::TimedScope timed(clock, figure);
+            benchmark::DoNotOptimize(figure);
+            runs.push_back(watch.Ns() / kIntervals);
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }();
+    return cost;
+}
+
 // Opens and closes once untimed (the instance is made, the host's tables are warm), then runs
-// the cycle twice per iteration: once with the host's own clock off, which gives the total, and
-// once with it timing its answers and its block checks. Both see the same machine. Timing adds
-// its readings of the clock to the second cycle; each timed interval holds about half of what
-// timing added per interval, which is taken out again.
+// the cycle twice per iteration, so that both see the same machine: once with the host's own
+// clock off, which gives the total, and once with it timing its answers and its block checks,
+// less the clock's own cost inside each interval.
 Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& module, const std::string& object)
 {
     module.Open(kDocument, object);
@@ -37,7 +63,7 @@ Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& modu
     module.Close(kDocument, object);
     host::RequestClock& clock = session.host.requestClock;
     clock = host::RequestClock{};
-    double untimedNs = 0, timedNs = 0;
+    double untimedNs = 0;
     for (auto _ : state)
     {
         Stopwatch untimed;
@@ -45,19 +71,16 @@ Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& modu
         module.Close(kDocument, object);
         untimedNs += untimed.Ns();
         clock.timing = true;
-        Stopwatch timed;
         module.Open(kDocument, object);
         module.Close(kDocument, object);
-        timedNs += timed.Ns();
         clock.timing = false;
     }
     const auto iterations = static_cast<double>(state.iterations());
-    const double intervals = static_cast<double>(clock.intervals);
-    const double halfReading = intervals > 0 ? std::max(0.0, timedNs - untimedNs) / intervals / 2 : 0;
-    const double answers = intervals - static_cast<double>(clock.checks);
-    const double inside = static_cast<double>(clock.inside.count()) - halfReading * answers;
+    const double halfInterval = IntervalNs() / 2;
+    const double answers = static_cast<double>(clock.intervals - clock.checks);
+    const double inside = static_cast<double>(clock.inside.count()) - halfInterval * answers;
     const double checking =
-        static_cast<double>(clock.checking.count()) - halfReading * static_cast<double>(clock.checks);
+        static_cast<double>(clock.checking.count()) - halfInterval * static_cast<double>(clock.checks);
     return {untimedNs / iterations, inside / iterations, checking / iterations,
             static_cast<double>(clock.count) / (2 * iterations)};
 }

@@ -154,6 +154,15 @@ std::optional<ValueRange> CGeaInstance::RangeOf(uint32_t inputClass, const std::
     return range;
 }
 
+std::wstring CGeaInstance::ValueText(uint32_t inputClass, const std::string& calcVarName, uint16_t value)
+{
+    if (!(inputClass & CALCULATED_CLASS))
+        return std::to_wstring(value);
+    std::wstring text;
+    FormatValue(*this, calcVarName, 0, 0, value, text);
+    return text;
+}
+
 void CGeaInstance::FreeTables()
 {
     table.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The gearbox module's dialogs: the error report (1009), the map scale inputs (1010), the setting
-// dialog (1015) with its gears pages (1008 full, 1017 restricted), and the gear recording (1016).
+// dialog (1015) with its pages (full sheet: gears 1008, shift 1011, switch 1012, upshift 1013 and
+// downshift 1014 interventions; restricted sheet: gears 1017, switch 1018), and the gear recording
+// (1016).
 enum GeaControl : int
 {
     IDD_REPORT = 1009,
@@ -53,6 +55,31 @@ enum GeaControl : int
     IDC_SHIFT_UP_GROUP = 1113,
     IDC_SHIFT_DOWN_GROUP = 1114,
 
+    IDD_SWITCH = 1012,
+    IDC_SWITCH_TYPE = 1082,
+    IDC_SWITCH_TYPE_LABEL = 1083,
+    IDC_SWITCH_UP_GROUP = 1084,
+    IDC_SWITCH_UP_TRACK = 1085,
+    IDC_SWITCH_UP_SPIN = 1086,
+    IDC_SWITCH_UP_VALUE = 1087,
+    IDC_SWITCH_UP_LABEL = 1088,
+    IDC_SWITCH_DOWN_GROUP = 1089,
+    IDC_SWITCH_DOWN_TRACK = 1090,
+    IDC_SWITCH_DOWN_SPIN = 1091,
+    IDC_SWITCH_DOWN_VALUE = 1092,
+    IDC_SWITCH_DOWN_LABEL = 1093,
+    IDC_SWITCH_HELP = 1094,
+
+    IDD_UPSHIFT = 1013,
+    IDC_UPSHIFT_IGNITION_CUT = 1077,
+    IDC_UPSHIFT_IGNITION_MODIFICATION = 1078,
+    IDC_UPSHIFT_HELP = 1079,
+
+    IDD_DOWNSHIFT = 1014,
+    IDC_DOWNSHIFT_THROTTLE_MODIFICATION = 1080,
+    IDC_DOWNSHIFT_HELP = 1081,
+    IDC_DOWNSHIFT_IGNITION_CUT = 1140,
+
     IDD_RECORD = 1016,
     IDC_RECORD_GROUP = 1097,
     IDC_RECORD_GEAR = 1098,
@@ -80,4 +107,17 @@ enum GeaControl : int
     IDC_CLI_GEAR_RECORD = 1126,
     IDC_CLI_GEAR_RECORD_NOTE = 1127,
     IDC_CLI_GEAR_HELP = 1128,
+
+    IDD_CLI_SWITCH = 1018,
+    IDC_CLI_SWITCH_UP_VALUE = 1129,
+    IDC_CLI_SWITCH_UP_LABEL = 1130,
+    IDC_CLI_SWITCH_UP_TRACK = 1131,
+    IDC_CLI_SWITCH_UP_SPIN = 1132,
+    IDC_CLI_SWITCH_UP_GROUP = 1133,
+    IDC_CLI_SWITCH_DOWN_GROUP = 1134,
+    IDC_CLI_SWITCH_DOWN_VALUE = 1135,
+    IDC_CLI_SWITCH_DOWN_LABEL = 1136,
+    IDC_CLI_SWITCH_DOWN_TRACK = 1137,
+    IDC_CLI_SWITCH_DOWN_SPIN = 1138,
+    IDC_CLI_SWITCH_HELP = 1139,
 };

@@ -6,7 +6,6 @@
 #include "GeaTexts.h"
 #include "StringIds.h"
 
-#include "Framework/Host/ValueRequests.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
@@ -23,8 +22,6 @@ using namespace vyrgea;
 
 namespace
 {
-
-constexpr uint32_t CALCULATED_CLASS = 0x2000;
 
 const GearsPageForm kFull{IDD_GEARS,          IDC_GEAR_COUNT,     IDC_GEAR_NAME,      IDC_GEAR_TABS,
                           IDC_GEAR_MIN_TRACK, IDC_GEAR_MIN_SPIN,  IDC_GEAR_MIN_VALUE, IDC_GEAR_MAX_TRACK,
@@ -119,7 +116,7 @@ void CGeaGearsPage::FillCountCombo()
 {
     auto& combo = Item<plat::ComboBox>(form_.countCombo);
     combo.ResetContent();
-    for (size_t n = 1; n <= instance_.maxGears; ++n)
+    for (size_t n = 1; n <= OfferedGears(instance_.maxGears); ++n)
         combo.AddString(TwoDigits(n));
     combo.SetCurSel(static_cast<int>(gearCount_) - 1);
 }
@@ -131,7 +128,7 @@ void CGeaGearsPage::FillNameCombo()
     nameValues_ = {GEAR_REVERSE, GEAR_NEUTRAL};
     combo.AddString(LoadTextW(IDS_REVERSE));
     combo.AddString(LoadTextW(IDS_NEUTRAL));
-    for (size_t n = 1; n <= instance_.maxGears; ++n)
+    for (size_t n = 1; n <= OfferedGears(instance_.maxGears); ++n)
     {
         nameValues_.push_back(static_cast<uint16_t>(GEAR_NEUTRAL + n));
         combo.AddString(TwoDigits(n));
@@ -172,16 +169,9 @@ void CGeaGearsPage::ShowGear()
     Item<plat::ComboBox>(form_.nameCombo).SetCurSel(nameSelection_);
 }
 
-// A calculated input's values are the host's texts of its variable; a measured one's millivolts.
 void CGeaGearsPage::ShowValue(int staticId, uint16_t value)
 {
-    std::wstring text = std::to_wstring(value);
-    if (instance_.gearInputClass & CALCULATED_CLASS)
-    {
-        text.clear();
-        FormatValue(instance_, instance_.gearCalcVarName, 0, 0, value, text);
-    }
-    SetDlgItemText(staticId, text);
+    SetDlgItemText(staticId, instance_.ValueText(instance_.gearInputClass, instance_.gearCalcVarName, value));
 }
 
 bool CGeaGearsPage::WindowInOrder()
@@ -257,8 +247,7 @@ void CGeaGearsPage::ResizeGears(size_t count)
     {
         const uint16_t previous = WordAt(table_, GearWord(gearCount_ - 1, GEAR_NAME));
         const uint16_t name = static_cast<uint16_t>(previous + 1);
-        table_.insert(table_.end(),
-                      {static_cast<uint16_t>(fill.minimum), static_cast<uint16_t>(fill.maximum), name});
+        table_.insert(table_.end(), {ClampedWord(fill.minimum, fill), ClampedWord(fill.maximum, fill), name});
         tabs.InsertItem(static_cast<int>(gearCount_), GearNameText(name));
         ++gearCount_;
     }
@@ -288,7 +277,7 @@ void CGeaGearsPage::FollowTrackbar(int trackbar, int valueStatic, size_t field)
     uint16_t* word = GearWordOf(field);
     if (!word || !range_)
         return;
-    *word = static_cast<uint16_t>(Item<plat::Trackbar>(trackbar).GetPos());
+    *word = ClampedWord(Item<plat::Trackbar>(trackbar).GetPos(), *range_);
     ShowValue(valueStatic, *word);
 }
 
@@ -297,10 +286,7 @@ void CGeaGearsPage::StepWord(const plat::Notification& n, int trackbar, int valu
     uint16_t* word = GearWordOf(field);
     if (!word || !range_)
         return;
-    if (n.delta < 0 && *word < range_->maximum)
-        ++*word;
-    else if (n.delta > 0 && *word > range_->minimum)
-        --*word;
+    StepInRange(*word, n.delta, *range_);
     ShowValue(valueStatic, *word);
     Item<plat::Trackbar>(trackbar).SetPos(*word);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "GeaDescriptor.h"
+#include "GeaValueRange.h"
 
 #include "Framework/Strategy/StrategyInstance.h"
 #include "Framework/Text/RuleText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,6 @@ enum GeaMap : size_t
     MAP_ADVANCE_SLOPE,
     MAP_THROTTLE_MOD,
     GEA_MAP_COUNT,
-};
-
-// A range of gear positions or switch thresholds: millivolts, or a calculated input's values.
-struct ValueRange
-{
-    int32_t minimum = 0;
-    int32_t maximum = 5000;
 };
 
 // The gearbox module's record for one Calibset document. Its descriptor names the gearbox table
@@ -54,6 +49,9 @@ public:
     // The range of a calculated input's variable, or 0 to 5000; nullopt when the variable's range
     // cannot be had (reported).
     std::optional<ValueRange> RangeOf(uint32_t inputClass, const std::string& calcVarName);
+    // How the dialogs show a value of that input: the host's text of a calculated input's
+    // variable (empty when it cannot be had, reported), else the millivolts as digits.
+    std::wstring ValueText(uint32_t inputClass, const std::string& calcVarName, uint16_t value);
 
     bool fullSheetRights = false;
     bool gearInputUsable = false;

@@ -164,8 +164,7 @@ std::vector<std::pair<uint16_t, uint16_t>> GearWindows(const std::vector<uint32_
         int64_t upper = v + Share(n - v);
         if (v == maxV)
             upper = single ? v + Share(hi - v) : v + Share(v - p);
-        windows[order[k]] = {static_cast<uint16_t>(std::clamp<int64_t>(lower, lo, hi)),
-                             static_cast<uint16_t>(std::clamp<int64_t>(upper, lo, hi))};
+        windows[order[k]] = {ClampedWord(lower, {lo, hi}), ClampedWord(upper, {lo, hi})};
     }
     return windows;
 }

@@ -31,11 +31,6 @@ bool HoldsWholeGears(const std::vector<uint16_t>& table)
            (table.size() - GEARBOX_HEAD_WORDS) % GEARBOX_GEAR_WORDS == 0;
 }
 
-uint16_t Clamped(int64_t value, const ValueRange& range)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(value, range.minimum, range.maximum));
-}
-
 void SetSizeWord(std::vector<uint16_t>& table)
 {
     table[0] = static_cast<uint16_t>(2 * table.size());
@@ -44,7 +39,7 @@ void SetSizeWord(std::vector<uint16_t>& table)
 // The gear count within the ECU's, at least one gear; each window inside the range (when the
 // range is known: an unknown one leaves the windows for the check to report) and in order; each
 // name a REVERSE, NEUTRAL or forward gear of the ECU.
-void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::optional<ValueRange>& range)
+void RepairGears(std::vector<uint16_t>& table, size_t maxGears, const std::optional<ValueRange>& range)
 {
     const size_t most = GEARBOX_HEAD_WORDS + GEARBOX_GEAR_WORDS * maxGears;
     if (table.size() > most)
@@ -52,7 +47,8 @@ void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::opt
     if (GearCount(table) == 0)
     {
         const ValueRange fill = range.value_or(ValueRange{0, 0});
-        table.insert(table.end(), {Clamped(fill.minimum, fill), Clamped(fill.maximum, fill), GEAR_NEUTRAL});
+        table.insert(table.end(),
+                     {ClampedWord(fill.minimum, fill), ClampedWord(fill.maximum, fill), GEAR_NEUTRAL});
     }
     SetSizeWord(table);
     const uint16_t lastName = static_cast<uint16_t>(GEAR_NEUTRAL + maxGears);
@@ -62,8 +58,8 @@ void RepairGears(std::vector<uint16_t>& table, uint32_t maxGears, const std::opt
         uint16_t& maximum = table[GearWord(gear, GEAR_MAXIMUM)];
         if (range)
         {
-            minimum = Clamped(minimum, *range);
-            maximum = Clamped(maximum, *range);
+            minimum = ClampedWord(minimum, *range);
+            maximum = ClampedWord(maximum, *range);
             minimum = std::min(minimum, maximum);
         }
         uint16_t& name = table[GearWord(gear, GEAR_NAME)];
@@ -108,8 +104,8 @@ void RepairThresholds(std::vector<uint16_t>& table, CGeaInstance& instance)
         instance.RangeOf(instance.switchInputClass, instance.switchCalcVarName);
     if (!range)
         return;
-    table[GEA_DOWNSHIFT_THRESHOLD] = Clamped(table[GEA_DOWNSHIFT_THRESHOLD], *range);
-    table[GEA_UPSHIFT_THRESHOLD] = Clamped(table[GEA_UPSHIFT_THRESHOLD], *range);
+    table[GEA_DOWNSHIFT_THRESHOLD] = ClampedWord(table[GEA_DOWNSHIFT_THRESHOLD], *range);
+    table[GEA_UPSHIFT_THRESHOLD] = ClampedWord(table[GEA_UPSHIFT_THRESHOLD], *range);
 }
 
 void RepairShiftValues(std::vector<uint16_t>& table)
@@ -130,7 +126,7 @@ std::vector<uint16_t> RepairedGearboxTable(CGeaInstance& instance, std::vector<u
         copy = DefaultTable();
     if (instance.checkResult != CHECK_OK)
     {
-        RepairGears(copy, instance.maxGears,
+        RepairGears(copy, OfferedGears(instance.maxGears),
                     instance.RangeOf(instance.gearInputClass, instance.gearCalcVarName));
         RepairSwitch(copy, instance);
         RepairThresholds(copy, instance);

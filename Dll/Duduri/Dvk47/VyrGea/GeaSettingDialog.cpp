@@ -1,6 +1,7 @@
 #include "GeaSettingDialog.h"
 
 #include "GeaControls.h"
+#include "GeaHelp.h"
 #include "GeaInstance.h"
 #include "GeaRepair.h"
 #include "GeaTexts.h"
@@ -11,6 +12,7 @@
 
 #include "plat/Constants.h"
 #include "plat/MainWindow.h"
+#include "plat/TabControl.h"
 
 #include <utility>
 
@@ -27,13 +29,23 @@ CGeaSettingDialog::CGeaSettingDialog(plat::Window* parent, CGeaInstance& instanc
     : plat::Dialog(IDD_SETTING, parent), instance_(instance), caption_(std::move(caption)),
       table_(RepairedGearboxTable(instance, table)), sheet_(LoadTextW(IDS_SETTING_CAPTION))
 {
-    gears_ = std::make_unique<CGeaGearsPage>(*this, instance.fullSheetRights ? FullGearsPage()
-                                                                             : RestrictedGearsPage());
+    const bool full = instance.fullSheetRights;
+    gears_ = std::make_unique<CGeaGearsPage>(*this, full ? FullGearsPage() : RestrictedGearsPage());
+    switch_ = std::make_unique<CGeaSwitchPage>(*this, full ? FullSwitchPage() : RestrictedSwitchPage());
     sheet_.AddPage(gears_.get());
-    if (!instance.fullSheetRights)
+    if (!full)
+    {
+        sheet_.AddPage(switch_.get());
         return;
+    }
     shift_ = std::make_unique<CGeaShiftPage>(*this);
-    sheet_.AddPage(shift_.get());
+    upshift_ = std::make_unique<CGeaUpshiftPage>(*this);
+    downshift_ = std::make_unique<CGeaDownshiftPage>(*this);
+    for (plat::PropertyPage* page :
+         {static_cast<plat::PropertyPage*>(shift_.get()), static_cast<plat::PropertyPage*>(switch_.get()),
+          static_cast<plat::PropertyPage*>(upshift_.get()),
+          static_cast<plat::PropertyPage*>(downshift_.get())})
+        sheet_.AddPage(page);
 }
 
 CGeaSettingDialog::~CGeaSettingDialog() = default;
@@ -51,14 +63,21 @@ bool CGeaSettingDialog::OnInitDialog()
     return true;
 }
 
-// The sheet takes the placeholder's place; every page is made active once so that each is built
-// before OK visits them, then the first page is active again.
+// The sheet takes the placeholder's place and its tab control keeps its margins to the sheet;
+// every page is made active once so that each is built before OK visits them, then the first
+// page is active again.
 bool CGeaSettingDialog::PlaceSheet()
 {
     plat::Window* place = GetDlgItem(IDC_SHEET_PLACE);
-    if (!place || !sheet_.GetTabControl())
+    plat::TabControl* tabs = sheet_.GetTabControl();
+    if (!place || !tabs)
         return false;
-    sheet_.MoveWindow(place->GetWindowRect());
+    const plat::Rect target = place->GetRect();
+    const plat::Rect before = sheet_.GetRect();
+    const plat::Rect tab = tabs->GetRect();
+    tabs->MoveWindow({tab.left, tab.top, tab.left + target.Width() + tab.Width() - before.Width(),
+                      tab.top + target.Height() + tab.Height() - before.Height()});
+    sheet_.MoveWindow(target);
     const int active = sheet_.GetActiveIndex();
     for (int page = 0; page < sheet_.GetPageCount(); ++page)
         sheet_.SetActivePage(page);
@@ -82,6 +101,12 @@ void CGeaSettingDialog::OnDestroy()
 {
     if (recordDialog_)
         recordDialog_->EndDialog(plat::IDCANCEL);
+}
+
+bool CGeaSettingDialog::OnHelpInfo(const plat::HelpInfo& info)
+{
+    return ShowHelpPopup(this, instance_.fullSheetRights ? FullSheetHelp() : RestrictedSheetHelp(),
+                         info.controlId, info.mousePos.x, info.mousePos.y);
 }
 
 bool CGeaSettingDialog::RunRecording()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GeaGearsPage.h"
+#include "GeaInterventionPages.h"
 #include "GeaRecordDialog.h"
 #include "GeaShiftPage.h"
+#include "GeaSwitchPage.h"
 
 #include "plat/Dialog.h"
 #include "plat/PropertySheet.h"
@@ -16,9 +18,10 @@ class CGeaInstance;
 
 // The gearbox setting dialog (template 1015), one design for both rights: a property sheet placed
 // on the placeholder 1073 whose pages edit one copy of the gearbox table, repaired before they
-// open. The full sheet's user may change the gears' count and names, the restricted one only their
-// windows. OK visits every page (a page may refuse to be left), trims the interventions the switch
-// and the commands rule out and hands the copy to the frame's WriteEditedTable.
+// open. The full sheet's user edits the gears, the shift values, the switch and the interventions;
+// the restricted one only the gears' windows and an analog switch's thresholds. OK visits every
+// page (a page may refuse to be left), trims the interventions the switch and the commands rule
+// out and hands the copy to the frame's WriteEditedTable.
 class CGeaSettingDialog : public plat::Dialog
 {
 public:
@@ -40,6 +43,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnDestroy() override;
+    bool OnHelpInfo(const plat::HelpInfo& info) override;
 
 private:
     bool PlaceSheet();
@@ -49,8 +53,11 @@ private:
     std::vector<uint16_t> table_;
     plat::PropertySheet sheet_;
     std::unique_ptr<CGeaGearsPage> gears_;
+    std::unique_ptr<CGeaSwitchPage> switch_;
     // The full sheet's other pages.
     std::unique_ptr<CGeaShiftPage> shift_;
+    std::unique_ptr<CGeaUpshiftPage> upshift_;
+    std::unique_ptr<CGeaDownshiftPage> downshift_;
     bool sheetReady_ = false;
     CGeaRecordDialog* recordDialog_ = nullptr;
 };

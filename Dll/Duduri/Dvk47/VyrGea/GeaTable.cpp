@@ -1,5 +1,7 @@
 #include "GeaTable.h"
 
+#include <algorithm>
+
 namespace vyrgea
 {
 
@@ -60,6 +62,12 @@ std::vector<uint16_t> CurrentLayoutOf(std::span<const uint16_t> old)
 size_t GearCount(std::span<const uint16_t> table)
 {
     return table.size() < GEARBOX_HEAD_WORDS ? 0 : (table.size() - GEARBOX_HEAD_WORDS) / GEARBOX_GEAR_WORDS;
+}
+
+size_t OfferedGears(uint32_t maxGears)
+{
+    constexpr size_t MOST_WORDS = 0xFFFF / 2;
+    return std::min<size_t>(maxGears, (MOST_WORDS - GEARBOX_HEAD_WORDS) / GEARBOX_GEAR_WORDS);
 }
 
 uint16_t WordAt(std::span<const uint16_t> table, size_t word)

@@ -29,6 +29,11 @@ std::vector<uint16_t> CurrentLayoutOf(std::span<const uint16_t> old);
 // The number of gears of a current table (0 for a table shorter than its header).
 size_t GearCount(std::span<const uint16_t> table);
 
+// The gears the setting dialogs offer for an ECU of that gear count: no more than a table can
+// hold (its size word counts bytes in 16 bits), so an absurd count from the descriptor can
+// neither flood the combos nor wrap the name codes.
+size_t OfferedGears(uint32_t maxGears);
+
 // The word of a gear's field (GEAR_MINIMUM, GEAR_MAXIMUM, GEAR_NAME).
 constexpr size_t GearWord(size_t gear, size_t field)
 {

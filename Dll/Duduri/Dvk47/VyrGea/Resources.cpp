@@ -1,4 +1,5 @@
 #include "GeaControls.h"
+#include "ResourcesSetting.h"
 #include "StringIds.h"
 
 #include "Framework/Host/HostAbi.h"
@@ -6,8 +7,7 @@
 #include "Framework/Reports/ReportResources.h"
 #include "Framework/Strategy/TableMapResources.h"
 
-#include "plat/Constants.h"
-#include "plat/Notifications.h"
+#include <utility>
 
 namespace
 {
@@ -28,6 +28,8 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
         {IDS_GEAR, L"Gear"},
         {IDS_REVERSE, L"REVERSE"},
         {IDS_NEUTRAL, L"NEUTRAL"},
+        {IDS_ON_OFF_SWITCH, L"On-Off switch"},
+        {IDS_ANALOG_SWITCH, L"Analog switch"},
         {IDS_RPM_OUT_OF_LIMITS, L"Minimum RPM value out of limits"},
         {IDS_THROTTLE_OUT_OF_LIMITS, L"Minimum throttle value out of limits"},
         {IDS_BLANKING_OUT_OF_LIMITS, L"Minimum blanking time out of limits"},
@@ -45,6 +47,64 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
                           L"measured for 5 seconds. Do the same for every gear in turn."},
         {IDS_CLI_GEARS_HELP, L"Choose a gear by its tab, then set the low and high limits of its position "
                              L"measurement window, or record every gear on the running machine."},
+        {IDS_SWITCH_HELP,
+         L"Choose the type of the gear shift signal switch among those the ECU and the switch "
+         L"input allow. For an analog switch, set the two levels outside of which the gear "
+         L"state is upshifting or downshifting."},
+        {IDS_UPSHIFT_HELP, L"Choose the interventions of the ECU on the engine while a gear is upshifted."},
+        {IDS_DOWNSHIFT_HELP,
+         L"Choose the interventions of the ECU on the engine while a gear is downshifted. "
+         L"They need an analog switch; the throttle modification also needs a motorized "
+         L"throttle."},
+        {IDS_CLI_SWITCH_HELP,
+         L"For an analog or calculated switch, set the two levels outside of which the gear "
+         L"state is upshifting or downshifting; between them the switch state is OFF."},
+        {IDS_HELP_GEAR_COUNT,
+         L"Select the total number of gears of the gearbox, reverse and neutral included."},
+        {IDS_HELP_GEAR_TABS,
+         L"Each tab shows one gear, in the order of the gearbox configuration. Select a tab "
+         L"to see and set the name and the position window of that gear."},
+        {IDS_HELP_GEAR_POSITIONS,
+         L"The position measurement window of the gear: the gear is engaged while the gear position "
+         L"input lies between the low and the high limit. Approach a limit with the slider and adjust it "
+         L"with the spin."},
+        {IDS_HELP_UPSHIFT_RPM,
+         L"Minimum engine speed for the interventions at gear upshifting (at most 60000)."},
+        {IDS_HELP_DOWNSHIFT_RPM,
+         L"Minimum engine speed for the interventions at gear downshifting (at most 60000)."},
+        {IDS_HELP_UPSHIFT_THROTTLE,
+         L"Minimum accelerator value for the interventions at gear upshifting (at most 1000)."},
+        {IDS_HELP_BLANKING, L"Time in milliseconds after a gear shift before a new one is allowed (at most "
+                            L"10000). A null time selects a robotized gearbox."},
+        {IDS_HELP_SWITCH_TYPE,
+         L"Select how the gear shift signal switch is read: an On-Off switch gives the shift states "
+         L"directly, an analog switch gives them outside of its two levels."},
+        {IDS_HELP_GEAR_NAME,
+         L"Select the name of the gear: REVERSE, NEUTRAL or the number of a forward gear."},
+        {IDS_HELP_UPSHIFT_THRESHOLD, L"The limit switch value outside of which the gear state is upshifting. "
+                                     L"Approach it with the slider and adjust it with the spin."},
+        {IDS_HELP_DOWNSHIFT_THRESHOLD,
+         L"The limit switch value outside of which the gear state is downshifting. "
+         L"Approach it with the slider and adjust it with the spin."},
+        {IDS_HELP_RECORD,
+         L"Records the position of every gear on the running machine: engage each gear in turn "
+         L"and press 'Record and Next'. The windows of all gears are then calculated from the "
+         L"measured positions."},
+        {IDS_HELP_OTHER,
+         L"Gearbox setting: the gears, the shift values, the gear shift signal switch and the "
+         L"interventions at gear shifting."},
+        {IDS_CLI_HELP_GEAR_TABS, L"Each tab shows one gear of the gearbox. Select a tab to see and set the "
+                                 L"position window of that gear."},
+        {IDS_CLI_HELP_OTHER,
+         L"Gearbox setting: the position windows of the gears and the levels of an analog "
+         L"gear shift signal switch."},
+        {IDS_SWITCH_TYPE_LABEL, L"Type of switch selection (availiable from the %1 input selected)"},
+        {IDS_ANALOG_INPUT, L"analog"},
+        {IDS_LOGIC_INPUT, L"logic"},
+        {IDS_MIXED_INPUT, L"mixed"},
+        {IDS_CALCULATED_INPUT, L"calculated"},
+        {IDS_TRANSMISSION_INPUT, L"transmission"},
+        {IDS_DIFFERENTIAL_INPUT, L"diifferencial"},
         {IDS_LAYOUT_UNKNOWN, L"Gearbox configuration not known by the ECU, gear box is to be configured"},
         {IDS_NO_GEAR, L"No gear in the gearbox configuration, gear box is to be configured"},
         {IDS_TOO_MANY_GEARS, L"Too many gears in the gearbox configuration, gear box is to be configured"},
@@ -79,126 +139,6 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
     return strings;
 }
 
-plat::DialogTemplate SettingTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_SETTING,
-            L"Gearbox management",
-            {
-                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
-                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
-                {IDC_SETTING_GROUP, ControlKind::GroupBox, 0, L"Gearbox management"},
-                {IDC_SHEET_PLACE, ControlKind::Static, 0, L"Property Sheet"},
-            }};
-}
-
-plat::DialogTemplate GearsTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_GEARS,
-        L"Gears",
-        {
-            {IDC_GEAR_COUNT, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
-            {IDC_GEAR_COUNT_LABEL, ControlKind::Static, 0,
-             L"Total number of gears including reverse and neutral"},
-            {IDC_GEAR_TABS, ControlKind::Tab, 0, L""},
-            {IDC_GEAR_NAME, ControlKind::ComboBox, plat::CBS_DROPDOWNLIST, L""},
-            {IDC_GEAR_NAME_LABEL, ControlKind::Static, 0, L"Gear name"},
-            {IDC_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
-            {IDC_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_GEAR_MIN_LABEL, ControlKind::Static, 0, L"Minimum position measurement value for this gear"},
-            {IDC_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
-            {IDC_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
-            {IDC_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
-            {IDC_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
-            {IDC_GEAR_MAX_LABEL, ControlKind::Static, 0, L"Maximum position measurement value for this gear"},
-            {IDC_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
-            {IDC_GEAR_RECORD_NOTE, ControlKind::Static, 0,
-             L"Measures the input position values for all gears and calculates their mini maxi values"},
-            {IDC_GEAR_HELP, ControlKind::Static, 0, L"Help"},
-        }};
-}
-
-plat::DialogTemplate ShiftTemplate()
-{
-    using plat::ControlKind;
-    return {
-        IDD_SHIFT,
-        L"Shift management",
-        {
-            {IDC_SHIFT_UP_GROUP, ControlKind::GroupBox, 0, L"Up shift"},
-            {IDC_SHIFT_UP_RPM, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_UP_RPM_LABEL, ControlKind::Static, 0,
-             L"Minimum RPM value at gear upshifting to intervene (max 60000 t/mn)"},
-            {IDC_SHIFT_UP_THROTTLE, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_UP_THROTTLE_LABEL, ControlKind::Static, 0,
-             L"Minimum accelerator value at gear upshifting to intervene (max 1000)"},
-            {IDC_SHIFT_DOWN_GROUP, ControlKind::GroupBox, 0, L"Down shift"},
-            {IDC_SHIFT_DOWN_RPM, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_DOWN_RPM_LABEL, ControlKind::Static, 0,
-             L"Minimum RPM value at gear downshifting to intervene (max 60000 t/mn)"},
-            {IDC_SHIFT_BLANKING, ControlKind::Edit, 0, L""},
-            {IDC_SHIFT_BLANKING_LABEL, ControlKind::Static, 0,
-             L"Gap time in milliseconds after a gear shift before a new one can be allowed (max 10000 ms)"},
-            {IDC_SHIFT_ROBOTIZED_NOTE, ControlKind::Static, 0,
-             L"A null gap time means a robotized gearbox and not a sequential gearbox : gears intervention "
-             L"times are no more used but the selected action goes on as long as the gear switch state is "
-             L"'UP "
-             L"or DOWN CHANGING'"},
-            {IDC_SHIFT_HELP, ControlKind::Static, 0, L"Help"},
-        }};
-}
-
-plat::DialogTemplate RestrictedGearsTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_CLI_GEARS,
-            L"Gears",
-            {
-                {IDC_CLI_GEAR_TABS, ControlKind::Tab, 0, L""},
-                {IDC_CLI_GEAR_MIN_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position low limit"},
-                {IDC_CLI_GEAR_MIN_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_CLI_GEAR_MIN_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_CLI_GEAR_MIN_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_CLI_GEAR_MIN_LABEL, ControlKind::Static, 0,
-                 L"Minimum position measurement value for this gear"},
-                {IDC_CLI_GEAR_MAX_GROUP, ControlKind::GroupBox, 0, L"Gear measurement position high limit"},
-                {IDC_CLI_GEAR_MAX_TRACK, ControlKind::Trackbar, 0, L""},
-                {IDC_CLI_GEAR_MAX_SPIN, ControlKind::Spin, 0, L""},
-                {IDC_CLI_GEAR_MAX_VALUE, ControlKind::Static, 0, L"0"},
-                {IDC_CLI_GEAR_MAX_LABEL, ControlKind::Static, 0,
-                 L"Maximum position measurement value for this gear"},
-                {IDC_CLI_GEAR_RECORD, ControlKind::PushButton, 0, L"Record gears"},
-                {IDC_CLI_GEAR_RECORD_NOTE, ControlKind::Static, 0,
-                 L"Measures the input position values for all gears and calculates their mini maxi values"},
-                {IDC_CLI_GEAR_HELP, ControlKind::Static, 0, L"Help"},
-            }};
-}
-
-plat::DialogTemplate RecordTemplate()
-{
-    using plat::ControlKind;
-    return {IDD_RECORD,
-            L"Gears recording",
-            {
-                {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
-                {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
-                {IDC_RECORD_GROUP, ControlKind::GroupBox, 0, L"Gear to record"},
-                {IDC_RECORD_GEAR, ControlKind::Static, 0, L"Gear name"},
-                {IDC_RECORD_GEAR_LABEL, ControlKind::Static, 0, L"Name of the gear to be recorded"},
-                {IDC_RECORD_NEXT, ControlKind::PushButton, 0, L"Record and Next"},
-                {IDC_RECORD_NEXT_NOTE, ControlKind::Static, 0, L"Record this gear and go to the next one"},
-                {IDC_RECORD_PROGRESS, ControlKind::Progress, 0, L""},
-                {IDC_RECORD_HELP_GROUP, ControlKind::GroupBox, 0, L"How to use"},
-                {IDC_RECORD_HELP, ControlKind::Static, 0, L"Help"},
-                {IDC_RECORD_STATUS, ControlKind::Static, 0, L"Waiting to record"},
-                {IDC_RECORD_VALUE_LABEL, ControlKind::Static, 0, L"Gearbox pot value"},
-            }};
-}
-
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
@@ -207,11 +147,8 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(
         MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
                           IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
-    bundle.dialogs.push_back(SettingTemplate());
-    bundle.dialogs.push_back(GearsTemplate());
-    bundle.dialogs.push_back(ShiftTemplate());
-    bundle.dialogs.push_back(RestrictedGearsTemplate());
-    bundle.dialogs.push_back(RecordTemplate());
+    for (plat::DialogTemplate& setting : SettingTemplates())
+        bundle.dialogs.push_back(std::move(setting));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

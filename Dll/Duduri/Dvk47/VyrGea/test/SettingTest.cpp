@@ -1,7 +1,7 @@
 // The setting dialog through DEBSETGEA with a scripted user: the repair of the copy, the gears
 // page and the gear recording stepped by the host's clock, as the written table shows them.
 
-#include "GeaFixture.h"
+#include "SettingFixture.h"
 
 #include <plat/PropertySheet.h>
 #include <plat/TabControl.h>
@@ -16,66 +16,6 @@ namespace
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// A gearbox table body with these gears after the header of GearBody.
-std::vector<uint16_t> WithGears(const std::vector<uint16_t>& gears)
-{
-    std::vector<uint16_t> body = GearBody();
-    body.resize(32);
-    body.insert(body.end(), gears.begin(), gears.end());
-    return body;
-}
-
-std::vector<uint16_t> Gears(const std::vector<uint16_t>& table)
-{
-    return std::vector<uint16_t>(table.begin() + 33, table.end());
-}
-
-class GeaSetting : public GeaTest
-{
-protected:
-    void SetUp() override
-    {
-        GeaTest::SetUp();
-        gea->cancelAfterEndAction = false;
-    }
-
-    // Opens the setting dialog, lets `step` act on its gears page, then presses OK.
-    void Edit(std::function<void(plat::DialogDriver&)> step = {}, uint32_t pageTemplate = IDD_GEARS)
-    {
-        Answer(
-            [step, pageTemplate](plat::DialogDriver&)
-            {
-                plat::DialogDriver page = plat::DialogDriver::ForTemplate(pageTemplate);
-                if (step)
-                    step(page);
-            });
-        gea->Call("DEBSETGEA", 9, "ACT_GEA");
-    }
-
-    // One gear recorded at `value` millivolts: the value arrives, "Record and Next", 5 seconds of ticks.
-    void RecordGear(plat::DialogDriver& record, int32_t value)
-    {
-        host.ChangeObject(9, "VAL_GEARPOS", value);
-        record.Click(IDC_RECORD_NEXT);
-        for (int tick = 0; tick < 5 && record.Alive() && record.Open(); ++tick)
-            host.Tick(9, 1000);
-    }
-
-    // The gears page's record button opens the recording, which `steps` drives; then OK.
-    void Record(std::function<void(plat::DialogDriver&)> steps)
-    {
-        host.calibset.Doc(9).connection = 1;
-        host.user.QueueDialog(
-            [](plat::DialogDriver& setting)
-            {
-                plat::DialogDriver page = plat::DialogDriver::ForTemplate(IDD_GEARS);
-                page.Click(IDC_GEAR_RECORD);
-                setting.Click(plat::IDOK);
-            });
-        host.user.QueueDialog(steps);
-    }
-};
 
 TEST_F(GeaSetting, TheCopyIsRepairedBeforeThePagesOpen)
 {
@@ -185,12 +125,21 @@ TEST_F(GeaSetting, ShiftValuesAtTheirLimitsAreWritten)
 TEST_F(GeaSetting, OkTrimsTheInterventionsTheSwitchAndCommandsRuleOut)
 {
     host.calibset.At("TAB_CNFCMD").value = Sized16({0x3001, 0x10, 0});
-    SetTable(WithGears({0, 500, 0x8000}));
     std::vector<uint16_t> body = WithGears({0, 500, 0x8000});
     body[13] = 0x3C02;
     SetTable(body);
     Open();
-    Edit();
+    bool throttleOffered = true, downshiftCutOffered = false;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            throttleOffered =
+                page.Control<plat::Window>(IDC_DOWNSHIFT_THROTTLE_MODIFICATION)->IsWindowEnabled();
+            downshiftCutOffered = page.Control<plat::Window>(IDC_DOWNSHIFT_IGNITION_CUT)->IsWindowEnabled();
+        },
+        IDD_DOWNSHIFT);
+    EXPECT_FALSE(throttleOffered);
+    EXPECT_TRUE(downshiftCutOffered);
     EXPECT_EQ(Table()[14], 0x2C02);
 }
 
@@ -218,6 +167,25 @@ TEST_F(GeaSetting, TheGearCountShrinksToTheShownGearAndGrowsWithTheFullRange)
     std::vector<uint16_t> expected(sixGears.begin(), sixGears.begin() + 12);
     expected.insert(expected.end(), {0, 5000, 0x8004});
     EXPECT_EQ(Gears(Table()), expected);
+}
+
+TEST_F(GeaSetting, AnAbsurdGearCountOffersNoMoreGearsThanATableHolds)
+{
+    std::vector<uint32_t> descriptor = DescriptorBody();
+    descriptor[12] = 0xFFFFFFFF;
+    SetDescriptor(descriptor);
+    Open();
+    int counts = 0;
+    std::wstring lastName;
+    Edit(
+        [&](plat::DialogDriver& page)
+        {
+            counts = page.Control<plat::ComboBox>(IDC_GEAR_COUNT)->GetCount();
+            auto* names = page.Control<plat::ComboBox>(IDC_GEAR_NAME);
+            lastName = names->GetLBText(names->GetCount() - 1);
+        });
+    EXPECT_EQ(counts, 10911);
+    EXPECT_EQ(lastName, L"10911");
 }
 
 TEST_F(GeaSetting, AReversedWindowKeepsItsGear)
