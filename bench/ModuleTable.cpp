@@ -69,6 +69,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
         {.library = "VyrRsw", .file = "examples/demo.json"},
+        {.library = "VyrTmo", .file = "examples/demo.json"},
         {.library = "VyrEmg", .file = "examples/demo.json"},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},

@@ -28,6 +28,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrYcan", "examples/demo.json", "CNF_YCAN"},
         {"QenBnk", "examples/demo.json", "CNF_BNK"},
         {"VyrMds", "examples/demo.json", "CNF_MDS"},
+        {"VyrTmo", "examples/demo.json", "TAB_CNFTMO"},
     };
     return table;
 }

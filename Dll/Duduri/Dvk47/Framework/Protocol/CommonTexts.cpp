@@ -3,21 +3,22 @@
 void AddCommonTexts(std::vector<std::pair<uint32_t, std::wstring>>& strings, const CommonTextForm& form)
 {
     const uint32_t b = form.base;
-    strings.insert(strings.end(),
-                   {
-                       {b + 0, L"Action canceled\nUnknown error"},
-                       {b + 1, L"Action canceled\nPelmora internal error"},
-                       {b + 2, L"Action canceled\nDll data error"},
-                       {b + 3, L"Action canceled\nDll target error"},
-                       {b + 4, L"Action canceled\nDll action error"},
-                       {b + 5, L"Action canceled\nAcces rights too low"},
-                       {b + 6, L"Action canceled\nDll transfert error"},
-                       {b + 10, L"This function can not be executed\nAn other " +
-                                    std::wstring(form.busyWord) + L" is running on this machine"},
-                       {b + 11, L"Machine connection switch off\nAction aborted"},
-                       {b + 12, L"Final transmission error"},
-                       {b + 13, L"Action aborted"},
-                   });
+    strings.insert(
+        strings.end(),
+        {
+            {b + 0, L"Action canceled\nUnknown error"},
+            {b + 1, L"Action canceled\nPelmora internal error"},
+            {b + 2, L"Action canceled\nDll data error"},
+            {b + 3, L"Action canceled\nDll target error"},
+            {b + 4, L"Action canceled\nDll action error"},
+            {b + 5, L"Action canceled\nAcces rights too low"},
+            {b + 6, L"Action canceled\nDll transfert error"},
+            {b + 10, L"This function can not be executed\nAn other " + std::wstring(form.busyWord) +
+                         L" is running on this machine"},
+            {b + 11, L"Machine connection switch off\n" + std::wstring(form.abortedWord) + L" aborted"},
+            {b + 12, L"Final transmission error"},
+            {b + 13, L"Action aborted"},
+        });
 }
 
 void AddProtocolTexts(std::vector<std::pair<uint32_t, std::wstring>>& strings)

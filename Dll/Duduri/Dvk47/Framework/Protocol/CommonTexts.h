@@ -25,8 +25,9 @@ enum ProtocolTextId : uint32_t
 // same ids, for the module's bundle.
 struct CommonTextForm
 {
-    uint32_t base = 17000;               // 30000 in the display modules
-    const wchar_t* busyWord = L"action"; // the second line of the busy refusal: "... An other <word> ..."
+    uint32_t base = 17000;                  // 30000 in the display modules
+    const wchar_t* busyWord = L"action";    // the second line of the busy refusal: "... An other <word> ..."
+    const wchar_t* abortedWord = L"Action"; // the second line of the connection refusal: "<Word> aborted"
 };
 
 // Failed requests (base + 0 to 6) and the action messages (base + 10 to 13).

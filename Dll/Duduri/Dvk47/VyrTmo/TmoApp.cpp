@@ -1,0 +1,8 @@
+#include "TmoApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrTmoApp> theApp;
+
+} // namespace
