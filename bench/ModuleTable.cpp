@@ -112,9 +112,14 @@ const std::vector<ModuleEntry>& ModuleTable()
         },
         {
             .library = "VyrPil",
-            // The demo's coordinate module: its map cell and its variable.
-            .displays = {{"MAPPILOT", 0x7A20, 0x8005, 0}, {"VALPILOT", 0x7A30, 0x8005, 0}},
-            .file = "examples/demo.json",
+            // Module 0 (coordinate) and module 1 (average): their map cells and variables.
+            .displays = {{"MAPPILOT", 0x2000, 0x8005, 0},
+                         {"VALPILOT", 0x3000, 0x8005, 0},
+                         {"MAPPILOT", 0x2001, 0x0020, 0},
+                         {"VALPILOT", 0x3001, 0x8005, 0}},
+            .build = BuildVyrPil,
+            .axis = "modules",
+            .sizes = {1, 8, kMaxPilModules},
         },
         {
             .library = "VyrXcan",
@@ -122,7 +127,9 @@ const std::vector<ModuleEntry>& ModuleTable()
             .displays = {{"VALXCAN", 0x200001, 0x8005, 0},
                          {"VALXCAN", 0x200001, 0x8005, 1},
                          {"VALXCAN", 0x800002, 0x1A, 0}},
-            .file = "examples/demo.json",
+            .build = BuildVyrXcan,
+            .axis = "frames",
+            .sizes = {1, 8, kMaxXcanFrames},
         },
         {
             .library = "VyrYcan",
