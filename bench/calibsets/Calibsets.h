@@ -24,13 +24,13 @@ std::string BuildVyrDisp(host::Calibset& set, int size);
 // fault.
 std::string BuildVyrTur(host::Calibset& set, int packs);
 
-// The most pilot modules the library tells apart: 32, numbered 0 to 1F in their variables' names.
+// The most pilot modules of a configuration: the reinitialisation tells 32 apart, one bit each.
 inline constexpr int kMaxPilModules = 32;
 // `modules` pilot modules, every calculation type in turn with its scale inputs, the limits, the
 // calculation order and a measurement-input table; the check finds no fault.
 std::string BuildVyrPil(host::Calibset& set, int modules);
 
-// The maximum number of frames the configuration declares for the ECU.
+// The maximum number of frames the configuration declares for the ECU, and the most measured.
 inline constexpr int kMaxXcanFrames = 32;
 // `frames` auxiliary CAN frames, emission and reception in turn, each with four variables on its
 // eight bytes, and a reception pair for every reception slot; the check finds no fault.
