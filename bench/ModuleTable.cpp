@@ -69,7 +69,8 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrMrg", .file = "examples/demo.json"},
         {.library = "VyrLim", .file = "examples/demo.json"},
         {.library = "VyrRsw", .file = "examples/demo.json"},
-        {.library = "VyrEmg", .file = "examples/demo.json"},
+        // Its tables keep their size: measured on the most cylinders the ECU drives.
+        {.library = "VyrEmg", .build = BuildVyrEmg, .axis = "cylinders", .sizes = {12}},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},
         {.library = "QenBnk", .file = "examples/demo.json"},

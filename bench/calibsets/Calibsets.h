@@ -36,4 +36,8 @@ inline constexpr int kMaxXcanFrames = 32;
 // eight bytes, and a reception pair for every reception slot; the check finds no fault.
 std::string BuildVyrXcan(host::Calibset& set, int frames);
 
+// An engine of `cylinders` cylinders on a 60-2 wheel with its tooth tables, and what the ECU
+// accepts; the check finds no fault. The tables have one size whatever the engine.
+std::string BuildVyrEmg(host::Calibset& set, int cylinders);
+
 } // namespace bench
