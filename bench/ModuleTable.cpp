@@ -70,7 +70,8 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrLim", .file = "examples/demo.json"},
         {.library = "VyrRsw", .file = "examples/demo.json"},
         {.library = "VyrTmo", .file = "examples/demo.json"},
-        {.library = "VyrEmg", .file = "examples/demo.json"},
+        // Its tables keep their size: measured on the most cylinders the ECU drives.
+        {.library = "VyrEmg", .build = BuildVyrEmg, .axis = "cylinders", .sizes = {12}},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},
         {.library = "QenBnk", .file = "examples/demo.json"},
@@ -113,9 +114,14 @@ const std::vector<ModuleEntry>& ModuleTable()
         },
         {
             .library = "VyrPil",
-            // The demo's coordinate module: its map cell and its variable.
-            .displays = {{"MAPPILOT", 0x7A20, 0x8005, 0}, {"VALPILOT", 0x7A30, 0x8005, 0}},
-            .file = "examples/demo.json",
+            // Module 0 (coordinate) and module 1 (average): their map cells and variables.
+            .displays = {{"MAPPILOT", 0x2000, 0x8005, 0},
+                         {"VALPILOT", 0x3000, 0x8005, 0},
+                         {"MAPPILOT", 0x2001, 0x0020, 0},
+                         {"VALPILOT", 0x3001, 0x8005, 0}},
+            .build = BuildVyrPil,
+            .axis = "modules",
+            .sizes = {1, 8, kMaxPilModules},
         },
         {
             .library = "VyrXcan",
@@ -123,7 +129,9 @@ const std::vector<ModuleEntry>& ModuleTable()
             .displays = {{"VALXCAN", 0x200001, 0x8005, 0},
                          {"VALXCAN", 0x200001, 0x8005, 1},
                          {"VALXCAN", 0x800002, 0x1A, 0}},
-            .file = "examples/demo.json",
+            .build = BuildVyrXcan,
+            .axis = "frames",
+            .sizes = {1, 8, kMaxXcanFrames},
         },
         {
             .library = "VyrYcan",

@@ -24,4 +24,20 @@ std::string BuildVyrDisp(host::Calibset& set, int size);
 // fault.
 std::string BuildVyrTur(host::Calibset& set, int packs);
 
+// The most pilot modules of a configuration: the reinitialisation tells 32 apart, one bit each.
+inline constexpr int kMaxPilModules = 32;
+// `modules` pilot modules, every calculation type in turn with its scale inputs, the limits, the
+// calculation order and a measurement-input table; the check finds no fault.
+std::string BuildVyrPil(host::Calibset& set, int modules);
+
+// The maximum number of frames the configuration declares for the ECU, and the most measured.
+inline constexpr int kMaxXcanFrames = 32;
+// `frames` auxiliary CAN frames, emission and reception in turn, each with four variables on its
+// eight bytes, and a reception pair for every reception slot; the check finds no fault.
+std::string BuildVyrXcan(host::Calibset& set, int frames);
+
+// An engine of `cylinders` cylinders on a 60-2 wheel with its tooth tables, and what the ECU
+// accepts; the check finds no fault. The tables have one size whatever the engine.
+std::string BuildVyrEmg(host::Calibset& set, int cylinders);
+
 } // namespace bench
