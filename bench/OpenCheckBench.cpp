@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <vector>
 
 namespace
 {
@@ -28,15 +27,15 @@ struct Cycle
 };
 
 // What one timed interval costs beyond its work: the host's two readings of the clock and its
-// bookkeeping, the median of a few runs of empty intervals. About half of it falls inside the
-// interval.
+// bookkeeping, the least of many short runs of empty intervals (a longer run on a busy machine
+// would count the times it was put aside). About half of it falls inside the interval.
 double IntervalNs()
 {
     static const double cost = []
     {
-        constexpr int kIntervals = 100000;
-        std::vector<double> runs;
-        for (int run = 0; run < 5; ++run)
+        constexpr int kIntervals = 5000;
+        double least = 1e9;
+        for (int run = 0; run < 50; ++run)
         {
             host::RequestClock clock{true};
             std::chrono::nanoseconds figure{0};
@@ -44,10 +43,9 @@ double IntervalNs()
             for (int i = 0; i < kIntervals; ++i)
                 host::TimedScope timed(clock, figure);
             benchmark::DoNotOptimize(figure);
-            runs.push_back(watch.Ns() / kIntervals);
+            least = std::min(least, watch.Ns() / kIntervals);
         }
-        std::sort(runs.begin(), runs.end());
-        return runs[runs.size() / 2];
+        return least;
     }();
     return cost;
 }
