@@ -5,7 +5,6 @@
 
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
-#include "Framework/Tables/EngineTables.h"
 
 using namespace vyrcmd;
 
@@ -97,15 +96,10 @@ bool CCmdInstance::MirrorsExist(const OutputCapabilities& caps)
 
 bool CCmdInstance::ReadFlywheelTable()
 {
-    int32_t usable = 0;
-    if (HasVariable(*this, FLYWHEEL_NAME) && GetVarAttr12(*this, FLYWHEEL_NAME, usable) && usable != 0 &&
-        ReadValueArray16(*this, FLYWHEEL_NAME, flywheelTable) && FlywheelTable(flywheelTable).IsLayout())
-    {
-        BoundPulseCountByFlywheel(flywheelTable, limits);
-        return true;
-    }
-    flywheelTable.clear();
-    return false;
+    if (!ReadUsableFlywheelTable(*this, flywheelTable))
+        return false;
+    BoundPulseCountByFlywheel(flywheelTable, limits);
+    return true;
 }
 
 bool CCmdInstance::ReadCommandRecord(size_t output)

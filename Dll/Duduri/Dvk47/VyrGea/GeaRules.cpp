@@ -2,8 +2,7 @@
 // analog switch on a usable gear position input, and disabled otherwise.
 #include "GeaInstance.h"
 
-#include "Framework/Host/ItemRequests.h"
-#include "Framework/Host/VariableRequests.h"
+#include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Tables/GearboxTable.h"
 
 void CGeaInstance::ApplyRuleItems()
@@ -13,12 +12,5 @@ void CGeaInstance::ApplyRuleItems()
     // A copy: a request's message box lets the host call in, and nothing may change under the loop.
     const RuleItems items = ruleItems;
     for (const CRuleItem& item : items)
-    {
-        for (const std::string& name : item.fncNames)
-            EnableFncItem(*this, name, value);
-        for (const std::string& name : item.supNames)
-            EnableSupItem(*this, name, value);
-        for (const std::string& name : item.datNames)
-            SetActiveFlag(*this, name, value);
-    }
+        ApplyRuleItem(*this, item, value);
 }

@@ -65,6 +65,16 @@ bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::str
     return ReportOutcome(inst, result == HOST_OK ? HOST_ERR_INTERNAL : result);
 }
 
+void ApplyRuleItem(CModuleInstance& inst, const CRuleItem& item, int32_t value)
+{
+    for (const std::string& name : item.fncNames)
+        EnableFncItem(inst, name, value);
+    for (const std::string& name : item.supNames)
+        EnableSupItem(inst, name, value);
+    for (const std::string& name : item.datNames)
+        SetActiveFlag(inst, name, value);
+}
+
 void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId)
 {
     int32_t kind = -1;

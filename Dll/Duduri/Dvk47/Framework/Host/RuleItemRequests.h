@@ -34,6 +34,10 @@ bool LoadRuleText(CModuleInstance& inst, uint32_t id, const std::vector<std::str
                   RuleItems& items, const std::vector<uint32_t>& defaults = {},
                   RuleNames names = RuleNames::All);
 
+// Makes the names of one rule item available (1) or not (0): its host functions, then its
+// supplementary items, then its data items' active flags. A failure is reported and the rest go on.
+void ApplyRuleItem(CModuleInstance& inst, const CRuleItem& item, int32_t value);
+
 // Sends one scalar data item to the connected machine when neither sync flag holds it back.
 // `knownId` spares the identifier request.
 void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId);

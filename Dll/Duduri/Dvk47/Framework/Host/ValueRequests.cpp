@@ -3,7 +3,9 @@
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/HostCall.h"
 #include "Framework/Host/HostRequests.h"
+#include "Framework/Host/VariableRequests.h"
 #include "Framework/Protocol/ModuleInstance.h"
+#include "Framework/Tables/EngineTables.h"
 
 #include "plat/Text.h"
 
@@ -26,6 +28,16 @@ uint32_t PackedFormat(uint32_t a, uint32_t b)
 }
 
 } // namespace
+
+bool ReadUsableFlywheelTable(CModuleInstance& inst, std::vector<uint16_t>& words)
+{
+    int32_t usable = 0;
+    if (HasVariable(inst, FLYWHEEL_NAME) && GetVarAttr12(inst, FLYWHEEL_NAME, usable) && usable != 0 &&
+        ReadValueArray16(inst, FLYWHEEL_NAME, words) && FlywheelTable(words).IsLayout())
+        return true;
+    words.clear();
+    return false;
+}
 
 bool ReadValueInt(CModuleInstance& inst, const std::string& name, int32_t& value)
 {

@@ -15,6 +15,9 @@ bool ReadValueArray16(CModuleInstance& inst, const std::string& name, std::vecto
 bool ReadValueArray32(CModuleInstance& inst, const std::string& name, std::vector<uint32_t>& words);
 // The reply as it came, copied into bytes (one integer gives its 4 bytes).
 bool ReadValueRaw(CModuleInstance& inst, const std::string& name, std::vector<uint8_t>& bytes);
+// The engine configuration's flywheel and phase table, when the host holds one (asked quietly)
+// that is usable (ACT_GET_VAR_ATTR_12 non-zero) and of its layout; otherwise words is emptied.
+bool ReadUsableFlywheelTable(CModuleInstance& inst, std::vector<uint16_t>& words);
 // The object's second table (ACT_READ_ALT_TABLE), as ReadValueArray16.
 bool ReadAltTable(CModuleInstance& inst, const std::string& name, std::vector<uint16_t>& words);
 

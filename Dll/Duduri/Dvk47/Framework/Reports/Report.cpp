@@ -19,7 +19,8 @@ CZorReport::CZorReport(plat::Window* parent, CModuleInstance& owner, std::wstrin
                        const ReportForm& form, uint32_t slotCount, const ReportTitleSource& titles)
     : CZorReportBase(parent, owner, std::move(caption), form), hasSecondGeneral_(form.secondGeneralText),
       generalClearsSlots_(form.generalClearsSlots), titledSlotsOnly_(form.titledSlotsOnly),
-      growingSlots_(form.growingSlots), titles_(titles), rowCounts_(kFirstSlotPart)
+      growingSlots_(form.growingSlots), sectionsOnly_(form.sectionsOnly), titles_(titles),
+      rowCounts_(kFirstSlotPart)
 {
     GrowTo(slotCount);
 }
@@ -49,6 +50,8 @@ auto CZorReport::TextOf(Self& self, int slot) -> decltype(&self.general_)
 
 void CZorReport::SetText(int slot, const std::wstring& text)
 {
+    if (sectionsOnly_ && slot == REPORT_SLOT_GENERAL)
+        slot = 0;
     if (growingSlots_ && slot >= 0)
         GrowTo(static_cast<uint32_t>(slot) + 1);
     if (titledSlotsOnly_ && (slot < 0 || Title(static_cast<uint32_t>(slot)).empty()))

@@ -47,6 +47,7 @@ private:
     bool generalClearsSlots_;
     bool titledSlotsOnly_;
     bool growingSlots_;
+    bool sectionsOnly_;
     ReportTitleSource titles_;
     std::wstring secondGeneral_;
     std::wstring general_;

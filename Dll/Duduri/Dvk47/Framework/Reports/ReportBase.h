@@ -26,6 +26,9 @@ struct ReportForm
     bool titledSlotsOnly = false;
     // A slot past the last grows the report up to it (the auxiliary CAN report's frames).
     bool growingSlots = false;
+    // Sections only, one per checked item: no general text. The text a failed open leaves for the
+    // save goes to the first section, which the report of a failed open always has.
+    bool sectionsOnly = false;
 };
 
 // What both forms of the error report share: the modeless window listing the faults of the

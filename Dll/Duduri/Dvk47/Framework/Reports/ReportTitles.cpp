@@ -44,7 +44,8 @@ std::unique_ptr<CZorReport> ItemSlotsReport(CModuleInstance& inst, const std::ws
                                             const ReportForm& form, const std::vector<std::string>& names,
                                             bool withSlots)
 {
-    const auto slots = static_cast<uint32_t>(withSlots ? names.size() : 0);
+    const size_t failedOpenSlots = form.sectionsOnly ? 1 : 0;
+    const auto slots = static_cast<uint32_t>(withSlots ? names.size() : failedOpenSlots);
     return std::make_unique<CZorReport>(
         plat::MainWindow(), inst, caption, form, slots,
         HostTextTitles(inst,

@@ -23,7 +23,7 @@ ReportTitleSource NumberedTitles(uint32_t textId);
 
 // The slotted report of a module that checks one item per slot, under the host's main window:
 // one slot per name, titled by the host's text of the name, or no slot for the report of a
-// failed open.
+// failed open (one untitled section in a form of sections only).
 std::unique_ptr<CZorReport> ItemSlotsReport(CModuleInstance& inst, const std::wstring& caption,
                                             const ReportForm& form, const std::vector<std::string>& names,
                                             bool withSlots);

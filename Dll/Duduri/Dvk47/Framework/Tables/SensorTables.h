@@ -12,3 +12,4 @@ inline constexpr size_t SENSOR_TABLE_BYTES = 4;
 // Word 1: the sensor configuration.
 inline constexpr size_t SENSOR_CONFIGURATION = 1;
 inline constexpr uint16_t SENSOR_CFG_INDUCTIVE = 0x1;
+inline constexpr uint16_t SENSOR_CFG_HALL = 0x2;

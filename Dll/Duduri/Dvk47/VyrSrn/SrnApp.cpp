@@ -1,0 +1,8 @@
+#include "SrnApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrSrnApp> theApp;
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+// The RPM sensor module's dialogs: the error report (1010), the sensor type (1009), the camshaft
+// reference tuning (1019) and the top dead centre reference tuning (1020).
+enum SrnControl : int
+{
+    IDD_REPORT = 1010,
+    IDC_REPORT_NOTE = 1081,
+    IDC_REPORT_LIST = 1079,
+
+    IDD_TYPE = 1009,
+    IDC_TYPE_GROUP = 1067,
+    IDC_TYPE_INDUCTIVE = 1077,
+    IDC_TYPE_HALL = 1078,
+    IDC_TYPE_PICTURE = 1082,
+    IDC_TYPE_WARNING = 1083,
+    IDC_TYPE_TUNING = 1084,
+
+    IDD_CAM_TUNING = 1019,
+    IDC_CAM_GROUP = 1087,
+    IDC_CAM_SLIDER = 1088,
+    IDC_CAM_DEGREES = 1089,
+    IDC_CAM_COARSE = 1090,
+    IDC_CAM_HUNDREDTHS = 1091,
+    IDC_CAM_FINE = 1092,
+    IDC_CAM_DEGREES_LABEL = 1093,
+    IDC_CAM_FRACTION_LABEL = 1094,
+
+    IDD_TDC_TUNING = 1020,
+    IDC_TDC_GROUP = 1095,
+    IDC_TDC_DEGREES = 1096,
+    IDC_TDC_COARSE = 1097,
+    IDC_TDC_HUNDREDTHS = 1098,
+    IDC_TDC_FINE = 1099,
+    IDC_TDC_DEGREES_LABEL = 1100,
+    IDC_TDC_FRACTION_LABEL = 1101,
+    IDC_TDC_SLIDER = 1102,
+    IDC_TDC_ADVANCE_GROUP = 1103,
+    IDC_TDC_ADVANCE = 1104,
+    IDC_TDC_ADVANCE_SPIN = 1105,
+    IDC_TDC_ADVANCE_NOTE = 1106,
+};
