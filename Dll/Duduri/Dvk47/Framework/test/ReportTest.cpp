@@ -183,6 +183,27 @@ TEST_F(ReportTest, GeneralTextCanEmptyTheSlotsAndUntitledSlotsCanRefuseTexts)
     EXPECT_FALSE(titled->IsShown());
 }
 
+// The sensor module's form: sections only; the text a failed open leaves goes to the first
+// section, which the report of a failed open has, untitled.
+TEST_F(ReportTest, ASectionsOnlyFormPutsTheGeneralTextInTheFirstSection)
+{
+    const ReportForm sections{.templateId = 1010, .listId = 1001, .sectionsOnly = true};
+    auto report = Slotted(sections, 2);
+    ASSERT_TRUE(report->Create());
+    report->SetText(1, L"fault");
+    report->SetText(REPORT_SLOT_GENERAL, L"major");
+    EXPECT_THAT(RowsOf(*report, 1001),
+                ElementsAre(L"OUTPUT TAB_A É", L"major", L"", L"OUTPUT TAB_B É", L"fault", L""));
+
+    host.requests.clear();
+    auto failedOpen = ItemSlotsReport(inst, L"caption", sections, {}, false);
+    ASSERT_TRUE(failedOpen->Create());
+    failedOpen->SetText(REPORT_SLOT_GENERAL, L"major");
+    EXPECT_THAT(RowsOf(*failedOpen, 1001), ElementsAre(L"", L"major", L""));
+    ASSERT_FALSE(host.requests.empty());
+    EXPECT_EQ(host.requests.front(), (std::pair<int32_t, std::string>{ACT_GET_VARIABLE_TEXT, ""}));
+}
+
 TEST_F(ReportTest, SlottedTextSetBeforeTheWindowIsKeptAndShownLater)
 {
     auto report = Slotted();

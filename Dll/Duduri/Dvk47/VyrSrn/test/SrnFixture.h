@@ -47,6 +47,9 @@ protected:
     void SetUp() override
     {
         srn = &LoadModule("VyrSrn", "CNF_SRN");
+        for (const char* sensor : {"PMH", "AD0", "EC0", "AD1", "EC1"})
+            for (const char* action : {"TYPSRN", "ANGSRN"})
+                srn->DeclareBegin(std::string(sensor) + action);
         const std::vector<uint32_t> sensors{0xFFFF, 0, 1};
         const std::vector<uint32_t> allowed{3, 3, 1};
         std::vector<uint32_t> descriptor{0x901};
