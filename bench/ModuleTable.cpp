@@ -97,6 +97,7 @@ const std::vector<ModuleEntry>& ModuleTable()
             .file = "examples/demo.json",
         },
         {.library = "VyrMds", .file = "examples/demo.json"},
+        {.library = "VyrSrn", .file = "examples/demo.json"},
         {
             .library = "VyrDisp",
             // Values that reach each export's number or word, and one variation per form.

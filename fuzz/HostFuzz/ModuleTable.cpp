@@ -29,6 +29,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"QenBnk", "examples/demo.json", "CNF_BNK"},
         {"VyrMds", "examples/demo.json", "CNF_MDS"},
         {"VyrTmo", "examples/demo.json", "TAB_CNFTMO"},
+        {"VyrSrn", "examples/demo.json", "CNF_SRN"},
     };
     return table;
 }

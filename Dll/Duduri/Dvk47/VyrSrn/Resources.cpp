@@ -26,6 +26,11 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
             {IDS_TYPE_TITLE + 2, L"Bank 1 exhaust camshaft sensor configuration"},
             {IDS_TYPE_TITLE + 3, L"Bank 2 intake camshaft sensor configuration"},
             {IDS_TYPE_TITLE + 4, L"Bank 2 exhaust camshaft sensor configuration"},
+            {IDS_TUNING_TITLE + 0, L"Top Dead Center Reference tuning"},
+            {IDS_TUNING_TITLE + 1, L"Bank 1 intake camshaft Reference tuning"},
+            {IDS_TUNING_TITLE + 2, L"Bank 1 exhaust camshaft Reference tuning"},
+            {IDS_TUNING_TITLE + 3, L"Bank 2 intake camshaft Reference tuning"},
+            {IDS_TUNING_TITLE + 4, L"Bank 2 exhaust camshaft Reference tuning"},
             {IDS_REPORT_CAPTION, L"RPM sensors configuration errors"},
             {IDS_TABLE_UNKNOWN, L"CALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
                                 L"saved:\nUnknown sensor configuration structure"},
@@ -34,6 +39,20 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
             {IDS_CONFIGURATION_NOT_KNOWN, L"Sensor configuration not known by the ECU"},
             {IDS_HELP_TYPE, L"The ECU can give you the choice between Hall effect and inductive "
                             L"sensors.\nSelect the type following the engine equipment."},
+            {IDS_HELP_ADVANCE,
+             L"Fixed ignition advance is very usefull to tune the TDC mark.\nYou are certain that the "
+             L"advance "
+             L"given by the ECU is the one you set here, whatever can be the result of the base and "
+             L"corrections ignition maps.\nSo you can verify you perfectly get the correct advance with a "
+             L"stroboscopic light:\nYou must obtain this fixed advance by tuning the TDC mark angle."},
+            {IDS_HELP_TDC,
+             L"First approch the TDC mark advance with the slider,\nthen tune it finer with the "
+             L"strong spin,\nfinally, if you need it, use the weak spin.\nPress OK when the "
+             L"tuning is fine.\nThe ECU records it and releases fixed ignition."},
+            {IDS_HELP_CAMSHAFT,
+             L"First approch the camshaft phase mark advance with the slider,\nthen tune it "
+             L"finer with the strong spin,\nfinally, if you need it, use the weak spin.\nPress "
+             L"OK when the tuning is fine."},
             {IDS_TYPE_WARNING,
              L"WARNING:\nThe ECU does not work the same with inductive and Hall sensors.\n- With an "
              L"inductive sensor, it looks at the falling edges of the teeth.\n- With an Hall sensor, it "
@@ -70,12 +89,68 @@ plat::DialogTemplate TypeTemplate()
             }};
 }
 
+// The controls both reference tuning templates share, under each one's ids.
+struct TuningIds
+{
+    int group, slider, degrees, coarse, hundredths, fine, degreesLabel, fractionLabel;
+    const wchar_t* groupText;
+};
+
+std::vector<plat::ControlTemplate> TuningControls(const TuningIds& ids)
+{
+    using plat::ControlKind;
+    return {
+        {plat::IDOK, ControlKind::DefPushButton, 0, L"OK"},
+        {plat::IDCANCEL, ControlKind::PushButton, 0, L"Cancel"},
+        {ids.group, ControlKind::GroupBox, 0, ids.groupText},
+        {ids.slider, ControlKind::Trackbar, 0, L""},
+        {ids.degrees, ControlKind::Static, 0, L""},
+        {ids.coarse, ControlKind::Spin, 0, L""},
+        {ids.hundredths, ControlKind::Static, 0, L""},
+        {ids.fine, ControlKind::Spin, 0, L""},
+        {ids.degreesLabel, ControlKind::Static, 0, L"Degrees"},
+        {ids.fractionLabel, ControlKind::Static, 0, L"and degree fraction"},
+    };
+}
+
+plat::DialogTemplate CamshaftTuningTemplate()
+{
+    return {IDD_CAM_TUNING, L"",
+            TuningControls({IDC_CAM_GROUP, IDC_CAM_SLIDER, IDC_CAM_DEGREES, IDC_CAM_COARSE,
+                            IDC_CAM_HUNDREDTHS, IDC_CAM_FINE, IDC_CAM_DEGREES_LABEL, IDC_CAM_FRACTION_LABEL,
+                            L"Advance of the camshaft mark compared with the phase reference in degrees and "
+                            L"fractions"})};
+}
+
+plat::DialogTemplate TdcTuningTemplate()
+{
+    using plat::ControlKind;
+    plat::DialogTemplate tdc{
+        IDD_TDC_TUNING, L"",
+        TuningControls(
+            {IDC_TDC_GROUP, IDC_TDC_SLIDER, IDC_TDC_DEGREES, IDC_TDC_COARSE, IDC_TDC_HUNDREDTHS, IDC_TDC_FINE,
+             IDC_TDC_DEGREES_LABEL, IDC_TDC_FRACTION_LABEL,
+             L"Advance of the flywheel TDC mark compared with the engine TDC in degrees and fractions"})};
+    tdc.controls.insert(
+        tdc.controls.end(),
+        {
+            {IDC_TDC_ADVANCE_GROUP, ControlKind::GroupBox, 0, L"Fixed ignition advance setting"},
+            {IDC_TDC_ADVANCE, ControlKind::Static, 0, L""},
+            {IDC_TDC_ADVANCE_SPIN, ControlKind::Spin, 0, L""},
+            {IDC_TDC_ADVANCE_NOTE, ControlKind::Static, 0,
+             L"To tune Top Dead Center Reference, set a fixed ignition advance value"},
+        });
+    return tdc;
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
     bundle.dialogs.push_back(TypeTemplate());
+    bundle.dialogs.push_back(CamshaftTuningTemplate());
+    bundle.dialogs.push_back(TdcTuningTemplate());
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

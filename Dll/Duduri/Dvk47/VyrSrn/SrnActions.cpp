@@ -94,7 +94,7 @@ std::wstring CSrnInstance::RefusalTitle(int kind)
 ActionOutcome CSrnInstance::RunAction(int kind)
 {
     if (ActionOf(kind) == SRN_ANGLE)
-        return ActionOutcome::Cancelled;
+        return CreateTuningDialog(SensorOf(kind));
     return OpenTypeDialog(SensorOf(kind));
 }
 
@@ -140,14 +140,6 @@ void CSrnInstance::TypeTransmissionError(const std::string& name)
 {
     if (state & STATE_TYPE_ACTION)
         TransmissionError(name);
-}
-
-void CSrnInstance::CancelAngleAction(const std::string& name)
-{
-    if (!(state & STATE_ANGLE_ACTION) || name != actionName)
-        return;
-    deferSensor = -1;
-    CancelAction(name);
 }
 
 // While the dialog is open every live transmission's end is ignored.

@@ -1,5 +1,7 @@
 #include "SrnInstance.h"
 
+#include "PhaDialog.h"
+#include "PmhDialog.h"
 #include "SrnControls.h"
 #include "StringIds.h"
 
@@ -45,7 +47,10 @@ CSrnInstance::CSrnInstance(int32_t index, CModuleApp& app) : CStrategyInstance(i
            0, false, true});
 }
 
-CSrnInstance::~CSrnInstance() = default;
+CSrnInstance::~CSrnInstance()
+{
+    DestroyTuningDialogs();
+}
 
 bool CSrnInstance::ReadConfiguration(const std::string& name)
 {

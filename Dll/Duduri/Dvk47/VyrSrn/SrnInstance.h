@@ -7,10 +7,13 @@
 #include "Framework/Text/RuleText.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CZorCalSrnDialog;
+class CZorCalPhaDialog;
+class CZorCalPmhDialog;
 
 // The module's state bits beside the framework's. The type action's sensor bits lie above the
 // framework's reset and strategy bits; the table-written bit is the strategy frame's.
@@ -56,6 +59,13 @@ public:
 
     // The type dialog's OK: writes the edited table when it differs from the sensor's copy.
     void WriteTypeTable(const std::vector<uint16_t>& edited);
+    // The tuning dialogs' steps; each does nothing once live tuning is over. A live write of the
+    // angle (sent to a connected machine), the fixed advance's bounds, the start angle put back
+    // by Cancel, and OK's end of the action.
+    void WriteAngle(int32_t raw);
+    void WriteFixedAdvance(int32_t minimum, int32_t maximum);
+    void RestoreAngle(int32_t raw);
+    void AcceptAngle();
 
     bool AllSensorsValid() const;
     std::string ConfigTableName(size_t i) const;
@@ -67,6 +77,8 @@ public:
     int actionSensor = -1;
     int deferSensor = -1;
     CZorCalSrnDialog* typeDialog = nullptr;
+    std::unique_ptr<CZorCalPmhDialog> pmhDialog;
+    std::unique_ptr<CZorCalPhaDialog> phaDialog;
     std::vector<SensorHeader> sensorHeaders;
     std::vector<std::vector<uint16_t>> configTables;
     std::vector<int32_t> sensorStates;
@@ -105,8 +117,14 @@ private:
     // The object the action of that kind works on: the sensor's table or its angle variable.
     std::string ActionObject(int kind) const;
     ActionOutcome OpenTypeDialog(SensorCode sensor);
+    ActionOutcome CreateTuningDialog(SensorCode sensor);
+    void DestroyTuningDialogs();
+    bool LiveTuning() const;
+    bool SendAngle();
 
     // The sensor whose change is being read and checked, -1 for every sensor.
     int changedSensor_ = -1;
     bool typeWriteFailed_ = false;
+    // The angle the running reference tuning began with.
+    int32_t tuningStart_ = 0;
 };

@@ -201,6 +201,7 @@ void CConfigInstance::BeginAction(const std::string& name, int kind)
             TransmitWritten();
         return;
     case ActionOutcome::Ended:
+    case ActionOutcome::Modeless:
         return;
     }
 }
@@ -278,6 +279,17 @@ void CConfigInstance::MarkWritten(const std::string& object)
 {
     if (std::find(written_.begin(), written_.end(), object) == written_.end())
         written_.push_back(object);
+}
+
+bool CConfigInstance::TransmitForAction(const std::string& object)
+{
+    if (std::find(transmitting_.begin(), transmitting_.end(), object) == transmitting_.end())
+        transmitting_.push_back(object);
+    if (TransmitVariable(*this, object))
+        return true;
+    Remove(transmitting_, object);
+    EndAction(*this);
+    return false;
 }
 
 bool CConfigInstance::FinalVerdict()

@@ -36,6 +36,7 @@ enum class ActionOutcome
     Cancelled, // the dialog was cancelled: the action ends
     Accepted,  // OK: what changed was written (MarkWritten) and may go to the machine
     Ended,     // the module ended the action itself (EndAction sent)
+    Modeless,  // the action goes on in a modeless dialog, which ends it
 };
 
 // One row of a module's watch table: the change notifications of one family (the export they come
@@ -109,6 +110,10 @@ public:
     ActionOutcome RunEditDialog(plat::Dialog& dialog, const std::function<bool()>& writeBack);
     // The OK handler wrote this object: once the action is accepted it goes to the machine.
     void MarkWritten(const std::string& object);
+    // Sends an object of the running action to the machine now (a modeless dialog's live step):
+    // its end of transmission and its error then concern the action. A failed request is
+    // reported and ends the action.
+    bool TransmitForAction(const std::string& object);
 
     // Non-zero from the begin export until the cancel export: changes defer their checks.
     int actionInProgress = 0;

@@ -80,6 +80,8 @@ protected:
         flywheel.flags = kClassChecked;
         srn->Watch("TAB_CNFVLM", "VLMSETSRN");
         host.calibset.userValues["VALUSER_LSTSEL"] = 1;
+        host.calibset.Add(Object::Of("AVANCE_MINI_0", 0x931, int32_t{0}));
+        host.calibset.Add(Object::Of("AVANCE_MAXI_0", 0x932, int32_t{0}));
     }
 
     void SetTable(size_t i, const std::vector<uint16_t>& words)
