@@ -42,6 +42,7 @@ ActionOutcome CSrnInstance::CreateTuningDialog(SensorCode sensor)
         return ActionOutcome::Cancelled;
     }
     dialog->ShowWindow(true);
+    dialog->EnableWindow(true);
     state |= STATE_LIVE_TUNING;
     return ActionOutcome::Modeless;
 }
