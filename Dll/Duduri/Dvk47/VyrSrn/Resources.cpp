@@ -1,6 +1,7 @@
 #include "SrnControls.h"
 #include "StringIds.h"
 
+#include "Framework/Dialogs/WarningPicture.h"
 #include "Framework/Host/HostAbi.h"
 #include "Framework/Protocol/CommonTexts.h"
 #include "Framework/Reports/ReportResources.h"
@@ -151,6 +152,7 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(TypeTemplate());
     bundle.dialogs.push_back(CamshaftTuningTemplate());
     bundle.dialogs.push_back(TdcTuningTemplate());
+    bundle.binaries.push_back(WarningPictureResource(IDC_TYPE_PICTURE));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -11,6 +11,7 @@
 #include "plat/Button.h"
 #include "plat/Constants.h"
 #include "plat/Notifications.h"
+#include "plat/Static.h"
 
 CZorCalSrnDialog::CZorCalSrnDialog(plat::Window* parent, CSrnInstance& instance, std::wstring caption,
                                    size_t sensorIndex)
@@ -38,6 +39,9 @@ bool CZorCalSrnDialog::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();
     SetWindowText(caption_);
+    picture_.link.clear();
+    picture_.Attach(Item<plat::Static>(IDC_TYPE_PICTURE));
+    picture_.FitToPicture();
     SetDlgItemText(IDC_TYPE_WARNING, LoadTextW(IDS_TYPE_WARNING));
     SetDlgItemText(IDC_TYPE_TUNING, LoadTextW(SensorIdOf(header_) == RPM_SENSOR_ID ? IDS_TYPE_TDC_CONSEQUENCE
                                                                                    : IDS_TYPE_CONSEQUENCE));

@@ -2,6 +2,8 @@
 
 #include "SensorDescriptor.h"
 
+#include "Framework/Dialogs/PictureCtrl.h"
+
 #include "plat/Dialog.h"
 
 #include <cstddef>
@@ -33,4 +35,6 @@ private:
     std::wstring caption_;
     SensorHeader header_;
     std::vector<uint16_t> table_;
+    // The warning picture on static 1082; no text has its id, so it is no link.
+    CPictureCtrl picture_;
 };

@@ -7,6 +7,7 @@
 
 #include <plat/Button.h>
 #include <plat/Notifications.h>
+#include <plat/Static.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,6 +97,25 @@ TEST_F(SrnTypeDialog, TheWarningNamesTheTopDeadCentreOnlyForTheRpmSensor)
               L"THE CONSEQUENCE IS A TUNING MODIFICATION OF TOP DEAD CENTER MARK IF YOU USE AN HALL "
               L"EFFECT SENSOR OR AN INDUCTIVE SENSOR, to avoid engine breaking.");
     EXPECT_THAT(HostTest::Writes(), IsEmpty());
+}
+
+TEST_F(SrnTypeDialog, TheWarningPictureIsShownWithinTheControlAndIsNoLink)
+{
+    Open();
+    plat::Rect rect;
+    bool clicked = false;
+    Answer(
+        [&](plat::DialogDriver& driver)
+        {
+            rect = driver.Control<plat::Static>(IDC_TYPE_PICTURE)->GetRect();
+            clicked = driver.Click(IDC_TYPE_PICTURE);
+        },
+        plat::IDCANCEL);
+    srn->Call("PMHTYPSRN", 9, "TYP_PMH");
+    EXPECT_LE(rect.right - rect.left, 265);
+    EXPECT_LE(rect.bottom - rect.top, 265);
+    EXPECT_TRUE(clicked);
+    EXPECT_THAT(host.user.links, IsEmpty());
 }
 
 TEST_F(SrnTypeDialog, HelpExplainsTheTypeChoiceOnly)
