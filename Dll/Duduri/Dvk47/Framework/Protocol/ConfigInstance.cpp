@@ -198,7 +198,7 @@ void CConfigInstance::BeginAction(const std::string& name, int kind)
     case ActionOutcome::Accepted:
         // A cancel that arrived while the dialog ran has ended the action already.
         if (state & RunningBit(kind))
-            TransmitWritten();
+            TransmitWritten(kind);
         return;
     case ActionOutcome::Ended:
     case ActionOutcome::Modeless:
@@ -389,6 +389,12 @@ uint32_t CConfigInstance::ActionBits() const
     return RunningBits() | STATE_RECHECK_PENDING | STATE_RESET_WANTED;
 }
 
+bool CConfigInstance::TransmissionGated(int kind) const
+{
+    (void)kind;
+    return true;
+}
+
 std::wstring CConfigInstance::ReportCaption()
 {
     return LoadTextW(texts_.reportTitle) + L" " + GetMachineName(*this);
@@ -539,10 +545,15 @@ bool CConfigInstance::DataNotReady(int kind)
     return true;
 }
 
-void CConfigInstance::TransmitWritten()
+bool CConfigInstance::MachineConnected()
 {
     int32_t connection = -1;
-    if (written_.empty() || !IsMachine() || !GetConnectionState(*this, connection) || connection == -1)
+    return IsMachine() && GetConnectionState(*this, connection) && connection != -1;
+}
+
+void CConfigInstance::TransmitWritten(int kind)
+{
+    if (written_.empty() || (TransmissionGated(kind) && !MachineConnected()))
     {
         EndAction(*this);
         return;

@@ -189,6 +189,10 @@ protected:
     virtual uint32_t RunningBits() const;
     // Every bit the cancel export clears.
     virtual uint32_t ActionBits() const;
+    // Whether what an accepted action of that kind wrote goes only to a connected machine of a
+    // machine document (index 8 or more); a module whose actions transmit to the host whatever the
+    // document answers false, and the host then sends or refuses each object itself.
+    virtual bool TransmissionGated(int kind) const;
     // The checks a cancelled action owes for what changed while it ran; `cancelled` holds the
     // action bits that were set when the cancel arrived. Runs when the cancel's step returns and
     // no later action holds the checks. Default: the full check while a change waits for it.
@@ -234,7 +238,8 @@ private:
     bool Judge();
     bool BeginRefused(const std::string& name);
     bool DataNotReady(int kind);
-    void TransmitWritten();
+    void TransmitWritten(int kind);
+    bool MachineConnected();
     void AskForReset();
     bool IsTransmitted(const std::string& name) const;
     void FinishTransmissions();

@@ -1,0 +1,8 @@
+#include "CalApp.h"
+
+namespace
+{
+
+LoadedApp<CVyrCalApp> theApp;
+
+} // namespace
