@@ -74,6 +74,7 @@ const std::vector<ModuleEntry>& ModuleTable()
         {.library = "VyrEmg", .build = BuildVyrEmg, .axis = "cylinders", .sizes = {12}},
         {.library = "VyrPmf", .file = "examples/demo.json"},
         {.library = "VyrGea", .file = "examples/demo.json"},
+        {.library = "VyrCal", .file = "examples/demo.json"},
         {.library = "QenBnk", .file = "examples/demo.json"},
         {
             .library = "VyrTur",

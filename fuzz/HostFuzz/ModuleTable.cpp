@@ -30,6 +30,7 @@ const std::vector<FuzzModule>& ModuleTable()
         {"VyrMds", "examples/demo.json", "CNF_MDS"},
         {"VyrTmo", "examples/demo.json", "TAB_CNFTMO"},
         {"VyrSrn", "examples/demo.json", "CNF_SRN"},
+        {"VyrCal", "examples/demo.json", "CNF_CAL"},
     };
     return table;
 }

@@ -3,11 +3,16 @@
 #include "CalControls.h"
 #include "CalInstance.h"
 #include "CalPotDialog.h"
+#include "CalSelfLearningDialog.h"
 #include "CalTable.h"
+#include "CalTickOverDialogs.h"
+#include "CalVgtDialog.h"
+#include "StringIds.h"
 
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
+#include "Framework/Text/TextLoad.h"
 
 #include "plat/Constants.h"
 #include "plat/Format.h"
@@ -21,18 +26,25 @@ namespace
 
 constexpr uint32_t CONVERTED_CLASS = 0x2000;
 
+constexpr const char* BASE_REGRAL = "BASE_REGRAL";
+constexpr const char* OFFSET_REGRAL = "OFFSET_REGRAL";
+constexpr const char* OFFSET_ANGRAL = "OFFSET_ANGRAL";
+
 std::unique_ptr<CCalTableDialog> MakeTableDialog(CCalInstance& inst, int device, const std::wstring& caption,
                                                  size_t table)
 {
     const CalDeviceInfo& info = DeviceInfo(device);
     const bool motorised = info.motorisedBit && (inst.state & info.motorisedBit);
     if (info.procedure == CalProcedure::Vgt)
-        return std::make_unique<CCalTableDialog>(IDD_VGT, plat::MainWindow(), inst, caption, table,
-                                                 ReadingFields{IDC_VGT_PRESENT, IDC_VGT_MINI, IDC_VGT_MAXI});
-    if (info.procedure == CalProcedure::SelfLearning || motorised)
-        return std::make_unique<CCalTableDialog>(
-            IDD_SELF_LEARNING, plat::MainWindow(), inst, caption, table,
-            ReadingFields{IDC_SELF_PRESENT, IDC_SELF_MINI, IDC_SELF_MAXI});
+        return std::make_unique<CCalVgtDialog>(plat::MainWindow(), inst, caption, table, info.forcedVariable);
+    if (info.procedure == CalProcedure::SelfLearning)
+        return std::make_unique<CCalSelfLearningDialog>(plat::MainWindow(), inst, caption, table,
+                                                        info.forcedVariable,
+                                                        CCalSelfLearningDialog::MotorTexts());
+    if (motorised)
+        return std::make_unique<CCalSelfLearningDialog>(plat::MainWindow(), inst, caption, table,
+                                                        info.forcedVariable,
+                                                        CCalSelfLearningDialog::ThrottleTexts());
     return std::make_unique<CCalPotDialog>(plat::MainWindow(), inst, caption, table,
                                            device == DEV_PED ? CCalPotDialog::PedalTexts()
                                                              : CCalPotDialog::ThrottleTexts());
@@ -52,17 +64,67 @@ ActionOutcome CCalInstance::OpenCalibrationDialog(int device)
     GetActionTitle(*this, tableNames[table], title);
     const std::wstring caption = plat::ToUpper(plat::AnsiToWide(title)) + L" " + machineName;
     const std::unique_ptr<CCalTableDialog> dialog = MakeTableDialog(*this, device, caption, table);
-    const int result = RunDeviceDialog(device, *dialog);
+    return Outcome(RunDeviceDialog(device, *dialog));
+}
+
+// The tick-over values are read first; their dialog holds no table, so changes of the tables
+// are checked at once while it runs.
+ActionOutcome CCalInstance::StartTickOver(int device)
+{
+    actionInProgress = 0;
+    const bool all = device != DEV_BRA;
+    if (!ReadValueInt(*this, BASE_REGRAL, tickOverBase) ||
+        (all && (!ReadValueInt(*this, OFFSET_REGRAL, tickOverOffset) ||
+                 !ReadValueInt(*this, OFFSET_ANGRAL, tickOverPosition))))
+    {
+        EndAction(*this);
+        return ActionOutcome::Ended;
+    }
+    if (!all)
+    {
+        CCalBraDialog dialog(plat::MainWindow(), *this, LoadTextW(IDS_RAC_CAPTION) + L" " + machineName,
+                             tickOverBase);
+        return Outcome(RunDeviceDialog(device, dialog));
+    }
+    const CCalTickOverDialog::Form& form =
+        device == DEV_RAC ? CCalTickOverDialog::PedalForm() : CCalTickOverDialog::ThrottleForm();
+    int32_t present = 0;
+    ReadValueInt(*this, form.positionInput, present);
+    CCalTickOverDialog dialog(plat::MainWindow(), *this,
+                              LoadTextW(device == DEV_RAC ? IDS_RAC_CAPTION : IDS_RAP_CAPTION) + L" " +
+                                  machineName,
+                              device, {tickOverBase, tickOverOffset, tickOverPosition}, present);
+    return Outcome(RunDeviceDialog(device, dialog));
+}
+
+ActionOutcome CCalInstance::Outcome(int result) const
+{
     if (writeFailed_)
         return ActionOutcome::Ended;
     return result == plat::IDOK ? ActionOutcome::Accepted : ActionOutcome::Cancelled;
 }
 
-ActionOutcome CCalInstance::StartTickOver(int device)
+bool CCalInstance::WriteTickOverValues(int device, const TickOverValues& values)
 {
-    (void)device;
-    EndAction(*this);
-    return ActionOutcome::Ended;
+    if (!(state & DeviceInfo(device).bit))
+        return false;
+    if (!WriteTickOverValue(BASE_REGRAL, values.base, tickOverBase))
+        return false;
+    return device == DEV_BRA || (WriteTickOverValue(OFFSET_REGRAL, values.offset, tickOverOffset) &&
+                                 WriteTickOverValue(OFFSET_ANGRAL, values.position, tickOverPosition));
+}
+
+bool CCalInstance::WriteTickOverValue(const char* name, int32_t value, int32_t& kept)
+{
+    kept = value;
+    if (!WriteValueInt(*this, name, value))
+    {
+        writeFailed_ = true;
+        EndAction(*this);
+        return false;
+    }
+    MarkWritten(name);
+    return true;
 }
 
 int CCalInstance::RunDeviceDialog(int device, CCalDeviceDialog& dialog)

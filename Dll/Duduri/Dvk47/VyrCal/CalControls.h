@@ -1,7 +1,8 @@
 #pragma once
 
 // The calibration module's dialogs: the error report (1014), the potentiometer dialog (1002), the
-// self-learning dialog (1015) and the VGT dialog (1016).
+// self-learning dialog (1015), the VGT dialog (1016), the reference RPM dialog (1005) and the
+// tick-over dialog (1009).
 enum CalControl : int
 {
     IDD_REPORT = 1014,
@@ -47,4 +48,28 @@ enum CalControl : int
     IDC_VGT_RUN = 1130,
     IDC_VGT_NOTE_GROUP = 1131,
     IDC_VGT_HELP = 1132,
+
+    IDD_TICK_OVER_BASE = 1005,
+    IDC_BRA_VALUE = 1024,
+    IDC_BRA_GROUP = 1025,
+    IDC_BRA_LABEL = 1026,
+    IDC_BRA_HELP = 1027,
+    IDC_BRA_NOTE_GROUP = 1028,
+
+    IDD_TICK_OVER = 1009,
+    IDC_TICK_RPM_GROUP = 1067,
+    IDC_TICK_TARGET = 1069,
+    IDC_TICK_OFFSET = 1071,
+    IDC_TICK_TARGET_LABEL = 1073,
+    IDC_TICK_OFFSET_LABEL = 1075,
+    IDC_TICK_POSITION_GROUP = 1077,
+    IDC_TICK_PRESENT = 1079,
+    IDC_TICK_PRESENT_LABEL = 1081,
+    IDC_TICK_POSITION = 1082,
+    IDC_TICK_POSITION_LABEL = 1083,
+    IDC_TICK_RECORD = 1084,
+    IDC_TICK_RECORD_LABEL = 1085,
+    IDC_TICK_PROGRESS = 1086,
+    IDC_TICK_HELP_GROUP = 1087,
+    IDC_TICK_HELP = 1088,
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalDevices.h"
+#include "CalTickOverDialogs.h"
 
 #include "Framework/Protocol/ConfigInstance.h"
 #include "Framework/Text/RuleText.h"
@@ -46,6 +47,9 @@ public:
     // The text of a reading of the table at `table`: four digits at least, or the host's text of
     // the value through the input's conversion variable.
     std::wstring ReadingText(size_t table, int32_t value);
+    // For the tick-over dialogs' OK: writes the device's values in order while its action runs; the
+    // first failed write ends the action and leaves the later values unwritten.
+    bool WriteTickOverValues(int device, const TickOverValues& values);
     // Writes the command into the forced variable and sends it at once; a failure ends the action.
     bool ForceCommand(const std::string& variable, int32_t value);
     // The table's working copy at the begin of its calibration, and whether its input is converted.
@@ -107,8 +111,10 @@ private:
     ActionOutcome OpenCalibrationDialog(int device);
     ActionOutcome StartTickOver(int device);
     int RunDeviceDialog(int device, CCalDeviceDialog& dialog);
+    ActionOutcome Outcome(int result) const;
+    bool WriteTickOverValue(const char* name, int32_t value, int32_t& kept);
     bool HasCurrentTable() const;
 
-    // The running action's table write failed and ended it: nothing is transmitted.
+    // The running action's write failed and ended it: nothing is transmitted.
     bool writeFailed_ = false;
 };

@@ -71,7 +71,8 @@ bool CCalTableDialog::EndsAccepted(const ResultTexts& texts)
     if (std::abs(maxi_ - mini_) >= MINIMUM_SPAN)
         return true;
     ShowTextAlone(converted_ ? texts.spanConverted : texts.spanRaw);
-    return converted_;
+    // Equal ends would make a table whose two axis points are equal, which no check accepts.
+    return converted_ && mini_ != maxi_;
 }
 
 void CCalTableDialog::Accept(int32_t mini, int32_t maxi)

@@ -49,7 +49,8 @@ protected:
     // A string-table text alone, with the error icon.
     void ShowTextAlone(uint32_t textId);
     // OK's test of the two ends: false (the dialog stays open) when one is missing or, on a raw
-    // input, when they are less than 1000 apart; a converted input is only warned.
+    // input, when they are less than 1000 apart; a converted input is only warned, unless the two
+    // are equal.
     bool EndsAccepted(const ResultTexts& texts);
     // The ends go into the working copy, which is written; the dialog then closes with OK.
     void Accept(int32_t mini, int32_t maxi);

@@ -1,5 +1,5 @@
-#include "CalControls.h"
 #include "CalTable.h"
+#include "ResourceTables.h"
 #include "StringIds.h"
 
 #include "Framework/Host/HostAbi.h"
@@ -82,6 +82,7 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
             {IDS_PEDAL_RELEASED, L"Released pedal pot tension"},
             {IDS_PEDAL_PUSHED, L"Full down pushed pedal pot tension"},
         });
+    AddProcedureTexts(strings);
     return strings;
 }
 
@@ -160,6 +161,8 @@ plat::ResourceBundle Bundle()
     bundle.dialogs.push_back(PotentiometerTemplate());
     bundle.dialogs.push_back(SelfLearningTemplate());
     bundle.dialogs.push_back(VgtTemplate());
+    bundle.dialogs.push_back(TickOverBaseTemplate());
+    bundle.dialogs.push_back(TickOverTemplate());
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -98,6 +98,13 @@ protected:
             host.calibset.Add(Object::Of(std::string("CONV_") + t.device, t.id + kConversionIdOffset, 0));
             cal->Watch(t.table, "VALSETCAL");
         }
+        int32_t id = 0x950;
+        for (const char* name :
+             {"FORCE_ELMOT_0", "FORCE_ELMOT_1", "FORCE_TURVGT_0", "POS_THROTPED_0", "POS_THROTTLE_0"})
+            host.calibset.Add(Object::Of(name, ++id, 0));
+        host.calibset.Add(Object::Of("BASE_REGRAL", ++id, 900));
+        host.calibset.Add(Object::Of("OFFSET_REGRAL", ++id, 800));
+        host.calibset.Add(Object::Of("OFFSET_ANGRAL", ++id, 20));
         cal->Watch("TAB_CNFSEN", "SENSETCAL");
         cal->Watch("TAB_CNFCMD", "CMDSETCAL");
         host.calibset.Doc(kDoc).connection = 1;
@@ -144,11 +151,20 @@ protected:
     {
         return std::get<std::vector<uint16_t>>(host.calibset.At(kTables[Position(device)].table).value);
     }
-    std::vector<std::string> TransmittedNames() const
+    // The values written into an object, in order.
+    std::vector<int32_t> WrittenValues(const std::string& name) const
+    {
+        std::vector<int32_t> values;
+        for (const auto& request : host.log.Of(ACT_WRITE_VALUE, name))
+            values.push_back(request.payload.integer);
+        return values;
+    }
+    // The objects transmitted, from the transmission `from` on.
+    std::vector<std::string> TransmittedNames(size_t from = 0) const
     {
         std::vector<std::string> names;
-        for (const Transmission& t : host.Transmissions())
-            names.push_back(t.name);
+        for (size_t k = from; k < host.Transmissions().size(); ++k)
+            names.push_back(host.Transmissions()[k].name);
         return names;
     }
     std::vector<std::string> ReportRows() const { return HostTest::ReportRows(IDD_REPORT, IDC_REPORT_LIST); }
