@@ -31,6 +31,9 @@ protected:
 
     int32_t step_ = STEP_IDLE;
     uint32_t stamp_ = 0;
+    // The readings summed into mini and maxi while they are averaged.
+    int32_t miniCount_ = 0;
+    int32_t maxiCount_ = 0;
 
 private:
     std::string forcedVariable_;

@@ -43,6 +43,4 @@ private:
     void OnRunCalibration();
 
     const Texts& texts_;
-    int32_t miniCount_ = 0;
-    int32_t maxiCount_ = 0;
 };

@@ -75,8 +75,6 @@ private:
     int32_t last_ = -1;
     int32_t windowLow_ = -1;
     int32_t windowHigh_ = -1;
-    int32_t miniCount_ = 0;
-    int32_t maxiCount_ = 0;
     int32_t command_ = 0x4000;
     uint32_t phaseTime_ = 3000;
     uint32_t settleTime_ = 500;

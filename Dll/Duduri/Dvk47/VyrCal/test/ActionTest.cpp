@@ -15,9 +15,6 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kMajor =
-    "MACHINE\nCALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
-    "saved:\nHomogeneity control of calibrations configurations aborted.\nContact Orvane";
 const std::string kBusy =
     "MACHINE\nThis function can not be executed\nAn other calibration is running on this machine";
 const std::string kOff = "MACHINE\nMachine connection switch off\nCalibration aborted";

@@ -30,6 +30,9 @@ inline constexpr uint16_t kRawChannel = 0x100;
 inline constexpr uint16_t kConvertedChannel = 0xFFFD;
 inline constexpr uint16_t kUnusedChannel = 0xFFFF;
 inline constexpr int32_t kDoc = 9;
+inline const std::string kMajor =
+    "MACHINE\nCALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
+    "saved:\nHomogeneity control of calibrations configurations aborted.\nContact Orvane";
 
 // The devices with a table, in descriptor order: the table, its input and the input's live value.
 struct TableDevice

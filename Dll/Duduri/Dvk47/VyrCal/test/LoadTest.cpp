@@ -14,9 +14,6 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kMajor =
-    "MACHINE\nCALIBSET MAJOR ERROR\nThis Calibset cannot be used and cannot be "
-    "saved:\nHomogeneity control of calibrations configurations aborted.\nContact Orvane";
 const std::string kUnknown =
     "Potentiometer calibration configuration not known by the ECU : You have to calibrate the potentiometer";
 const std::string kPositions =
