@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalDevices.h"
-#include "CalTickOverDialogs.h"
+#include "TickOverValues.h"
 
 #include "Framework/Protocol/ConfigInstance.h"
 #include "Framework/Text/RuleText.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalDeviceDialog.h"
+#include "TickOverValues.h"
 
 #include "Framework/Dialogs/ColorStatic.h"
 
@@ -8,14 +9,6 @@
 #include <string>
 
 class CCalInstance;
-
-// The tick-over values as the dialogs edit them.
-struct TickOverValues
-{
-    int32_t base = 0;
-    int32_t offset = 0;
-    int32_t position = 0;
-};
 
 // BRA (template 1005): the tick-over reference RPM alone.
 class CCalBraDialog : public CCalDeviceDialog
