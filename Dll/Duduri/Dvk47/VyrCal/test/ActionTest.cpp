@@ -39,13 +39,14 @@ protected:
     }
 
     // Records mini and maxi in the potentiometer dialog from these readings.
-    std::function<void(plat::DialogDriver&)> Record(const std::string& device, int32_t mini, int32_t maxi)
+    std::function<void(plat::DialogDriver&)> Record(const std::string& device, int32_t mini, int32_t maxi,
+                                                    uint32_t doc = kDoc)
     {
-        return [this, device, mini, maxi](plat::DialogDriver& driver)
+        return [this, device, mini, maxi, doc](plat::DialogDriver& driver)
         {
-            Reading(device, mini);
+            Reading(device, mini, doc);
             driver.Click(IDC_POT_RECORD_MINI);
-            Reading(device, maxi);
+            Reading(device, maxi, doc);
             driver.Click(IDC_POT_RECORD_MAXI);
         };
     }
@@ -174,11 +175,14 @@ TEST_F(CalAction, TheCalibrationWritesTheRecordedEndsAndTransmitsThem)
     EXPECT_THAT(ReportRows(), IsEmpty());
 }
 
+// Unlike the tick-over values, a table goes to the host whatever the document: from index 3 too.
 TEST_F(CalAction, ACalibrationConfirmedUnchangedIsStillTransmitted)
 {
-    Open();
-    Dialog(Record("PED", 500, 4500));
-    Begin("PED", "TAB_CALPED");
+    host.calibset.Doc(3).connection = 1;
+    cal->Open(3, "CNF_CAL");
+    Forget();
+    Dialog(Record("PED", 500, 4500, 3));
+    cal->Call("DEBSETPED", 3, "TAB_CALPED");
     EXPECT_THAT(Writes(), IsEmpty());
     EXPECT_THAT(TransmittedNames(), ElementsAre("TAB_CALPED"));
     EXPECT_THAT(EndedActions(), ElementsAre("TAB_CALPED"));

@@ -123,10 +123,10 @@ protected:
     {
         cal->Call("DEBSET" + device, kDoc, name);
     }
-    void Reading(const std::string& device, int32_t value)
+    void Reading(const std::string& device, int32_t value, uint32_t doc = kDoc)
     {
         host.calibset.At(kTables[Position(device)].input).value = value;
-        cal->Call("VALSET" + device, kDoc, kTables[Position(device)].input);
+        cal->Call("VALSET" + device, doc, kTables[Position(device)].input);
     }
 
     static size_t Position(const std::string& device)
