@@ -156,7 +156,7 @@ plat::DialogTemplate VgtTemplate()
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
     bundle.dialogs.push_back(PotentiometerTemplate());
     bundle.dialogs.push_back(SelfLearningTemplate());
