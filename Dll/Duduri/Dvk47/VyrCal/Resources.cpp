@@ -16,10 +16,7 @@ constexpr const wchar_t* kNotYet = L"      ???";
 std::vector<std::pair<uint32_t, std::wstring>> Strings()
 {
     std::vector<std::pair<uint32_t, std::wstring>> strings;
-    AddCommonTexts(strings, {17000, L"calibration"});
-    for (auto& [id, text] : strings)
-        if (id == IDS_CONNECTION_OFF_CAL)
-            text = L"Machine connection switch off\nCalibration aborted";
+    AddCommonTexts(strings, {17000, L"calibration", L"Calibration"});
     strings.insert(
         strings.end(),
         {
