@@ -163,7 +163,7 @@ bool CGeaInstance::CheckGears(std::vector<std::wstring>& lines)
     for (size_t gear = 0; gear < GearCount(table); ++gear)
     {
         const uint16_t name = table[GearWord(gear, GEAR_NAME)];
-        if (name < GEAR_REVERSE || name > GEAR_NEUTRAL + maxGears)
+        if (name < GEAR_REVERSE || name > GEAR_NEUTRAL + uint64_t{maxGears})
         {
             lines.push_back(LoadTextW(IDS_GEAR_NAMES));
             return false;

@@ -140,6 +140,17 @@ TEST_F(GeaCheck, EachFaultFamilyHasItsLine)
     }
 }
 
+// The last forward gear's name code is counted past 16 bits: it cannot wrap below NEUTRAL.
+TEST_F(GeaCheck, AnyGearCountAcceptsTheForwardGearsNames)
+{
+    std::vector<uint32_t> descriptor = DescriptorBody();
+    descriptor[12] = 0xFFFFFFFF;
+    SetDescriptor(descriptor);
+    gea->Open(9, "CNF_GEA");
+    EXPECT_THAT(ReportRows(), IsEmpty());
+    EXPECT_TRUE(gea->Save(9, "CNF_GEA"));
+}
+
 TEST_F(GeaCheck, TheSwitchMustSuitItsInput)
 {
     struct Case
