@@ -25,6 +25,7 @@ TEST_F(GeaSetting, TheCopyIsRepairedBeforeThePagesOpen)
         std::vector<uint16_t> table;
         uint16_t gearChannel;
         std::vector<uint16_t> gears;
+        int32_t accessLevel = 4;
     };
     std::vector<uint16_t> sevenGears;
     for (uint16_t k = 0; k < 7; ++k)
@@ -40,14 +41,20 @@ TEST_F(GeaSetting, TheCopyIsRepairedBeforeThePagesOpen)
          kAnalogChannel,
          {0, 500, 0x8000, 600, 1400, 0x8001}},
         {"reversed window", Sized16(WithGears({4000, 3000, 0x8000})), kAnalogChannel, {3000, 3000, 0x8000}},
+        {"reversed window, restricted sheet",
+         Sized16(WithGears({4000, 3000, 0x8000})),
+         kAnalogChannel,
+         {3000, 3000, 0x8000},
+         6},
         {"short copy of an unreceived configuration", Sized16({8, 16, 18}), 0xFFFF, {0, 0, 0x8000}},
     };
     for (const Case& c : cases)
     {
         host.calibset.At(kTable).value = c.table;
         SetInputs(c.gearChannel, kAnalogChannel);
+        host.calibset.Doc(9).accessLevel = c.accessLevel;
         Open();
-        Edit();
+        Edit({}, c.accessLevel > 5 ? IDD_CLI_GEARS : IDD_GEARS);
         const std::vector<uint16_t> written = Table();
         EXPECT_EQ(Gears(written), c.gears) << c.what;
         EXPECT_EQ(written[0], 2 * written.size()) << c.what;
