@@ -9,7 +9,8 @@
 namespace vyrpil
 {
 
-// The templates of the settings, map scale input and calculation order dialogs.
+// The templates of the settings, map scale input, calculation order, special paste and
+// reinitialisation dialogs.
 void AddDialogTemplates(std::vector<plat::DialogTemplate>& dialogs);
 
 } // namespace vyrpil

@@ -24,7 +24,8 @@ ProtocolTexts PilTexts()
 
 } // namespace
 
-CPilInstance::CPilInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app, PilTexts())
+CPilInstance::CPilInstance(int32_t index, CModuleApp& app, CPilCopyBuffer& copyBuffer)
+    : CConfigInstance(index, app, PilTexts()), copyBuffer(copyBuffer)
 {
     WatchObjects();
 }

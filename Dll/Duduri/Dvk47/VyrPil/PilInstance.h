@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PilCopyBuffer.h"
 #include "PilotTypes.h"
 
 #include "Framework/Protocol/ConfigInstance.h"
@@ -11,6 +12,12 @@
 #include <string>
 #include <vector>
 
+namespace vyrpil
+{
+struct ReinitRow;
+struct SpecialPaste;
+} // namespace vyrpil
+
 // The module's own state bits, above the framework's shared ones.
 inline constexpr uint32_t STATE_ORDER_RECHECK_PENDING = 0x040;
 inline constexpr uint32_t STATE_ORDER_ACTION = 0x080;
@@ -18,7 +25,7 @@ inline constexpr uint32_t STATE_ORDER_WRITTEN = 0x200;
 // The next notification of the order table is the echo of the offline repair's write.
 inline constexpr uint32_t STATE_ORDER_ECHO = 0x400;
 
-// The begin exports: the SET action and the calculation order action.
+// The begin exports: the SET action, the calculation order action and the other SET-level actions.
 enum PilAction : int
 {
     ACTION_SET,
@@ -47,7 +54,8 @@ inline constexpr uint32_t MODULE_REPLACES_MEASUREMENT = 2;
 class CPilInstance : public CConfigInstance
 {
 public:
-    CPilInstance(int32_t index, CModuleApp& app);
+    // copyBuffer: the library's, shared by every instance.
+    CPilInstance(int32_t index, CModuleApp& app, CPilCopyBuffer& copyBuffer);
     ~CPilInstance() override;
 
     // Change notifications and the connection.
@@ -127,6 +135,12 @@ public:
     // The order dialog's OK: writes the new calculation order when it differs from the stored
     // one; false when the write failed (the action has ended then).
     bool StoreOrderTable(const std::vector<uint16_t>& table);
+    // The reinitialisation dialog's OK: writes each listed module's record that changed; false
+    // when a write failed (the action has ended then, the modules after it are not written).
+    bool StoreReinitRecords(const std::vector<vyrpil::ReinitRow>& rows);
+    // The identifier of the named variable in this Calibset; -1 for an empty name, a variable the
+    // Calibset does not hold or one whose identifier cannot be read.
+    int32_t VariableIdOf(const std::string& name);
 
     bool ReloadRecord(size_t m);
     bool ReloadOrderTable();
@@ -164,6 +178,7 @@ public:
     std::vector<uint16_t> inputTable;
     std::map<uint32_t, uint32_t> replacementLinks;
     std::map<uint32_t, uint32_t> calculationLinks;
+    CPilCopyBuffer& copyBuffer;
 
 protected:
     bool LoadConfiguration() override;
@@ -192,12 +207,32 @@ private:
     ActionOutcome RunOrderDialog();
     // The clamp of the target module's pilot map: written (and sent) only when a cell changed.
     ActionOutcome ClampPilotMap();
+    // Copy and paste of the target module (the special paste through its dialog).
+    ActionOutcome CopyModule();
+    ActionOutcome PasteModule();
+    ActionOutcome RunSpecialPasteDialog();
+    bool StoreSpecialPaste(const vyrpil::SpecialPaste& paste);
+    // The refusal of a copy or paste of the target module, 0 when it may go on.
+    uint32_t CopyRefusal() const;
+    uint32_t PasteRefusal(int kind);
+    uint32_t ReinitRefusal() const;
+    uint32_t RefusalOf(int kind);
+    ActionOutcome RunReinitDialog();
+    // The name of the variable of that identifier; empty for none or one not found.
+    std::string InputName(uint32_t id);
+    // Writes the record of module m when it differs from the stored one and marks it for the
+    // transmission; false when the write failed (the action has ended then).
+    bool WriteChangedRecord(size_t m, const std::vector<uint16_t>& record);
+    // Writes a map and marks it for the transmission; false when the write failed.
+    bool WriteMap(const std::string& map, const std::vector<uint16_t>& words);
     // The caption of a module's dialogs: the record's host text (or the library's name) and the
     // machine name.
     std::wstring ModuleCaption(size_t m);
 
     // Whether the SET action's target is the module's map (else its description object).
     bool mapTargeted_ = false;
+    // The refusal the running begin shows, for its title line.
+    uint32_t refusal_ = 0;
 
     void WatchObjects();
     bool RecordRead(const std::string& name);

@@ -32,9 +32,10 @@ void CPilInstance::EndSetTransmission(const std::string& name)
         EndOfTransmission(name);
 }
 
+// The SET-level actions send records and maps: the error of either ends the action.
 void CPilInstance::SetTransmissionError(const std::string& name)
 {
-    if (state & STATE_ACTION_RUNNING && FindRecord(name) != -1)
+    if (state & STATE_ACTION_RUNNING && (FindRecord(name) != -1 || FindMap(name) != -1))
         TransmissionError(name);
 }
 
@@ -65,17 +66,20 @@ bool CPilInstance::FindActionTarget(int kind)
         orderActionOpen = 1;
         return true;
     }
-    // Copy, paste, special paste and reinitialisation are not built: they end at once.
-    if (kind != ACTION_SET && kind != ACTION_CLAMP)
-        return false;
     std::string target;
     if (!GetActionTarget(*this, actionName, target))
         return false;
     mapTargeted_ = FindMap(target) != -1;
-    if (kind == ACTION_CLAMP && !mapTargeted_)
-        return false;
-    pendingModule = editedModule = mapTargeted_ ? FindMap(target) : FindObject(target);
-    return pendingModule != -1;
+    if (kind == ACTION_SET || kind == ACTION_CLAMP)
+    {
+        if (kind == ACTION_CLAMP && !mapTargeted_)
+            return false;
+        pendingModule = editedModule = mapTargeted_ ? FindMap(target) : FindObject(target);
+        return pendingModule != -1;
+    }
+    pendingModule = editedModule = FindObject(target);
+    // A copy or paste of an object that is no module's is refused with a message (DataRefusal).
+    return kind != ACTION_REINIT || pendingModule != -1;
 }
 
 int32_t CPilInstance::ActionCheckResult(int kind) const
@@ -91,6 +95,24 @@ int32_t CPilInstance::ActionCheckResult(int kind) const
 
 uint32_t CPilInstance::DataRefusal(int kind)
 {
+    refusal_ = RefusalOf(kind);
+    return refusal_;
+}
+
+uint32_t CPilInstance::RefusalOf(int kind)
+{
+    switch (kind)
+    {
+    case ACTION_COPY:
+        return CopyRefusal();
+    case ACTION_PASTE:
+    case ACTION_SPECIAL_PASTE:
+        return PasteRefusal(kind);
+    case ACTION_REINIT:
+        return ReinitRefusal();
+    default:
+        break;
+    }
     const int32_t result = ActionCheckResult(kind);
     if (result == CHECK_NOT_RECEIVED)
         return IDS_NOT_RECEIVED;
@@ -99,16 +121,20 @@ uint32_t CPilInstance::DataRefusal(int kind)
     return 0;
 }
 
+// The refusals that concern the module's record name it; those of the copy, the paste and the
+// reinitialisation do not, but for a copied record of unknown format.
 std::wstring CPilInstance::RefusalTitle(int kind)
 {
     if (kind == ACTION_ORDER || pendingModule < 0)
+        return {};
+    if (kind != ACTION_SET && kind != ACTION_CLAMP && refusal_ != IDS_FORMAT_UNKNOWN)
         return {};
     return RecordTitle(static_cast<size_t>(pendingModule));
 }
 
 std::wstring CPilInstance::TransmissionTitle(const std::string& name)
 {
-    const int32_t m = FindRecord(name);
+    const int32_t m = FindRecord(name) != -1 ? FindRecord(name) : FindMap(name);
     return m < 0 ? std::wstring() : RecordTitle(static_cast<size_t>(m));
 }
 
@@ -124,19 +150,34 @@ bool CPilInstance::StoreEditedRecord(const std::vector<uint16_t>& edited)
 {
     if (!(state & STATE_ACTION_RUNNING) || pendingModule < 0)
         return true;
-    const auto m = static_cast<size_t>(pendingModule);
-    const std::span<const uint16_t> stored = RecordOf(m);
-    if (!std::equal(edited.begin(), edited.end(), stored.begin(), stored.end()))
-    {
-        const std::string name = GetTableName(m);
-        if (!WriteValueArray16(*this, name, edited))
-        {
-            EndAction(*this);
-            return false;
-        }
-        MarkWritten(name);
-    }
+    if (!WriteChangedRecord(static_cast<size_t>(pendingModule), edited))
+        return false;
     editedModule = -1;
+    return true;
+}
+
+bool CPilInstance::WriteChangedRecord(size_t m, const std::vector<uint16_t>& record)
+{
+    const std::span<const uint16_t> stored = RecordOf(m);
+    if (std::equal(record.begin(), record.end(), stored.begin(), stored.end()))
+        return true;
+    const std::string name = GetTableName(m);
+    if (!WriteValueArray16(*this, name, record))
+    {
+        EndAction(*this);
+        return false;
+    }
+    MarkWritten(name);
+    return true;
+}
+
+// The written map goes to the machine like every written record: only online (index 8 or more,
+// a connection), so that an offline data set never asks for a transmission.
+bool CPilInstance::WriteMap(const std::string& map, const std::vector<uint16_t>& words)
+{
+    if (!WriteValueArray16(*this, map, words))
+        return false;
+    MarkWritten(map);
     return true;
 }
 
@@ -171,8 +212,21 @@ ActionOutcome CPilInstance::RunAction(int kind)
 {
     if (kind == ACTION_ORDER)
         return RunOrderDialog();
-    if (kind == ACTION_CLAMP)
+    switch (kind)
+    {
+    case ACTION_CLAMP:
         return ClampPilotMap();
+    case ACTION_COPY:
+        return CopyModule();
+    case ACTION_PASTE:
+        return PasteModule();
+    case ACTION_SPECIAL_PASTE:
+        return RunSpecialPasteDialog();
+    case ACTION_REINIT:
+        return RunReinitDialog();
+    default:
+        break;
+    }
     const auto m = static_cast<size_t>(pendingModule);
     return mapTargeted_ ? RunMapDialog(m) : RunSettingsDialog(m);
 }
@@ -196,8 +250,6 @@ ActionOutcome CPilInstance::RunOrderDialog()
     return RunEditDialog(dialog, [&] { return StoreOrderTable(dialog.Edited()); });
 }
 
-// The written map goes to the machine like every written record: only online (index 8 or more,
-// a connection), so that an offline data set never asks for a transmission.
 ActionOutcome CPilInstance::ClampPilotMap()
 {
     const auto m = static_cast<size_t>(pendingModule);
@@ -206,7 +258,7 @@ ActionOutcome CPilInstance::ClampPilotMap()
     if (GetVariableClassStrict(*this, map) == -1 || !ReadValueArray16(*this, map, cells))
         return ActionOutcome::Accepted;
     const uint16_t type = LowestTypeBit(RecordWord(RecordOf(m), REC_CONFIGURATION));
-    if (ClampCells(cells, type, limits) && WriteValueArray16(*this, map, cells))
-        MarkWritten(map);
+    if (ClampCells(cells, type, limits))
+        WriteMap(map, cells);
     return ActionOutcome::Accepted;
 }

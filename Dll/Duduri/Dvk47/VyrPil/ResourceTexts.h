@@ -15,5 +15,6 @@ void AddMessageTexts(StringTable& t);
 void AddCheckTexts(StringTable& t);
 void AddDescriptionTexts(StringTable& t);
 void AddDialogTexts(StringTable& t);
+void AddPasteDialogTexts(StringTable& t);
 
 } // namespace vyrpil

@@ -22,6 +22,7 @@ plat::ResourceBundle MakeBundle()
     vyrpil::AddCheckTexts(bundle.strings);
     vyrpil::AddDescriptionTexts(bundle.strings);
     vyrpil::AddDialogTexts(bundle.strings);
+    vyrpil::AddPasteDialogTexts(bundle.strings);
     bundle.dialogs.push_back(
         ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
     vyrpil::AddDialogTemplates(bundle.dialogs);

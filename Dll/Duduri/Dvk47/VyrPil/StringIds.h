@@ -13,6 +13,14 @@ enum StringId : uint32_t
     IDS_ORDER_FORMAT_UNKNOWN = 17016,
     IDS_NOT_RECEIVED = 17017,
     IDS_PILOT_MODULES = 17100,
+    IDS_SPECIAL_PASTE_CAPTION = 17200,
+    IDS_COPY_INTERNAL_ERROR = 17201,
+    IDS_COPY_ERRONEOUS = 17202,
+    IDS_COPY_NOT_RECEIVED = 17203,
+    IDS_NOTHING_COPIED = 17204,
+    IDS_REINIT_CAPTION = 17300,
+    IDS_REINIT_ERRONEOUS = 17301,
+    IDS_REINIT_NOT_RECEIVED = 17302,
     IDS_ORDER_CAPTION = 17400,
     IDS_ORDER_NAME_COLUMN = 17410,
     IDS_ORDER_ORDINAL_COLUMN = 17411,
@@ -24,6 +32,10 @@ enum StringId : uint32_t
     IDS_ORDER_ERRORS_LEFT = 17431,
     IDS_REPORT_TITLE = 17500,
     IDS_NO_DATA = 17700,
+    IDS_NO_INPUT_SELECTED = 17701,
+    IDS_REINIT_STATE_COLUMN = 17800,
+    IDS_REINIT_NAME_COLUMN = 17801,
+    IDS_REINIT_EXECUTE = 17802,
 
     // Faults of a module record, of the type counts and of the calculation order.
     IDS_RECORD_UNKNOWN = 18000,
@@ -73,6 +85,14 @@ enum StringId : uint32_t
     IDS_VALUE_ZERO = 18225,
     IDS_VALUE_FROM_INPUTS = 18226,
 
+    // The special paste dialog: what the buffer's configuration and initialisation are.
+    IDS_PASTE_UNKNOWN = 18230,
+    IDS_PASTE_MEMORISED = 18231,
+    IDS_PASTE_FIXED = 18232,
+    IDS_PASTE_BY_ECU = 18233,
+    IDS_PASTE_REINITIALISED = 18234,
+    IDS_PASTE_FORCED = 18235,
+
     // The settings dialog: the type label, the value label, the type notes and the help texts.
     IDS_LABEL_SELECTION = 18240,
     IDS_LABEL_ON = 18241,
@@ -86,6 +106,17 @@ enum StringId : uint32_t
     IDS_HELP_TRANSFORMATION = 20002,
     IDS_HELP_FORCED = 20003,
     IDS_HELP_NO_INIT = 20004,
+    // The reinitialisation dialog's help, by control.
+    IDS_REINIT_HELP_LIST = 20100,
+    IDS_REINIT_HELP_YES_SELECTED = 20101,
+    IDS_REINIT_HELP_NO_SELECTED = 20102,
+    IDS_REINIT_HELP_TOGGLE = 20103,
+    IDS_REINIT_HELP_YES_ALL = 20104,
+    IDS_REINIT_HELP_NO_ALL = 20105,
+    IDS_REINIT_HELP_OK = 20106,
+    IDS_REINIT_HELP_YES_ALL_OK = 20107,
+    IDS_REINIT_HELP_NO_ALL_OK = 20108,
+    IDS_REINIT_HELP_DIALOG = 20109,
 
     // The words of the display texts, eight columns each.
     IDS_DISPLAY_OFF = 18500,
