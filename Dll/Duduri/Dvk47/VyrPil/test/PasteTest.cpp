@@ -20,20 +20,6 @@ std::vector<uint16_t> Map(uint16_t cell)
 class Paste : public VyrPilTest
 {
 protected:
-    // The modules, their maps received from the machine.
-    void Modules(const std::vector<ModuleSetup>& modules)
-    {
-        Build(modules);
-        for (size_t m = 0; m < modules.size(); ++m)
-        {
-            host.calibset.At(MapName(m)).flags = kClassPlus;
-            for (const std::string& name : {VariableName(m), MapName(m)})
-            {
-                host.calibset.At(name).textsA = {name};
-                host.calibset.At(name).textsB = {""};
-            }
-        }
-    }
     // Module 0's variable and map carry texts of their own and the map holds cell.
     void GiveTexts(size_t m, uint16_t cell)
     {
@@ -57,7 +43,7 @@ protected:
 
 TEST_F(Paste, BeforeAnyCopyIsRefused)
 {
-    Modules({{.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE}});
     OpenQuietly();
     PasteOnto(0);
     EXPECT_EQ(Boxes(), std::vector<std::string>{kNothingCopied});
@@ -71,8 +57,8 @@ TEST_F(Paste, BeforeAnyCopyIsRefused)
 TEST_F(Paste, CopyInOneDocumentPastesIntoAnother)
 {
     const uint16_t word = PILOT_AVERAGE | INIT_MEMORISED;
-    Modules({{.word = word, .first = 12, .vertical = VAR_IN1, .horizontal = VAR_IN2},
-             {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = word, .first = 12, .vertical = VAR_IN1, .horizontal = VAR_IN2},
+                   {.word = PILOT_COORDINATE}});
     GiveTexts(0, 77);
     OpenQuietly(8);
     OpenQuietly(9);
@@ -93,7 +79,7 @@ TEST_F(Paste, CopyInOneDocumentPastesIntoAnother)
 
 TEST_F(Paste, InputWithoutLowHalfIsNoInputWhateverItsHighHalf)
 {
-    Modules({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE, .vertical = VAR_IN1}});
+    BuildPastable({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE, .vertical = VAR_IN1}});
     OpenQuietly();
     // Re-read under a kept state (class 0): the copy takes the record as read.
     std::vector<uint16_t> record = Words16(RecordName(0));
@@ -109,7 +95,7 @@ TEST_F(Paste, InputWithoutLowHalfIsNoInputWhateverItsHighHalf)
 
 TEST_F(Paste, OntoAnEqualModuleWritesOnlyTheTexts)
 {
-    Modules({{.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE}});
     GiveTexts(0, 5);
     OpenQuietly();
     Connect();
@@ -125,7 +111,7 @@ TEST_F(Paste, OntoAnEqualModuleWritesOnlyTheTexts)
 
 TEST_F(Paste, CopyRefusedFromAModuleNotValidAndBufferLeftEmpty)
 {
-    Modules({{.word = PILOT_COORDINATE}, {.word = 0x0003}, {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE}, {.word = 0x0003}, {.word = PILOT_COORDINATE}});
     host.calibset.At(RecordName(2)).flags = 0;
     OpenQuietly();
     Copy(1);
@@ -143,9 +129,9 @@ TEST_F(Paste, CopyRefusedFromAModuleNotValidAndBufferLeftEmpty)
 
 TEST_F(Paste, FailedCopyKeepsTheLastCopy)
 {
-    Modules({{.word = PILOT_COORDINATE, .vertical = VAR_IN1},
-             {.word = PILOT_COORDINATE},
-             {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE, .vertical = VAR_IN1},
+                   {.word = PILOT_COORDINATE},
+                   {.word = PILOT_COORDINATE}});
     OpenQuietly();
     Copy(0);
     host.faults.Fail(ACT_READ_VALUE, host::HOST_ERR_DATA, {MapName(1)});
@@ -160,7 +146,7 @@ TEST_F(Paste, FailedCopyKeepsTheLastCopy)
 // The written map goes to the machine only online, like a written record.
 TEST_F(Paste, OnlyTheMapDifferingIsWrittenAndSentOnlyOnline)
 {
-    Modules({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE}});
     for (int32_t index : {8, 3})
     {
         SCOPED_TRACE(index);
@@ -180,7 +166,7 @@ TEST_F(Paste, OnlyTheMapDifferingIsWrittenAndSentOnlyOnline)
 
 TEST_F(Paste, MapTransmissionErrorEndsTheAction)
 {
-    Modules({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE}, {.word = PILOT_COORDINATE}});
     GiveTexts(0, 40);
     host.calibset.At(MapName(1)).transferError = 2;
     host.calibset.At(MapName(1)).transferErrorText = "Timeout";
@@ -195,7 +181,7 @@ TEST_F(Paste, MapTransmissionErrorEndsTheAction)
 
 TEST_F(Paste, FailedRecordWriteEndsTheActionOnceAndSendsNothing)
 {
-    Modules({{.word = PILOT_COORDINATE, .vertical = VAR_IN1}, {.word = PILOT_COORDINATE}});
+    BuildPastable({{.word = PILOT_COORDINATE, .vertical = VAR_IN1}, {.word = PILOT_COORDINATE}});
     GiveTexts(0, 40);
     OpenQuietly();
     Connect();

@@ -175,6 +175,22 @@ protected:
         pil->Watch(kInputs, "SENSETPIL");
     }
 
+    // The modules with their maps received from the machine and a text in each text list of
+    // their variables and maps, as a copy and a paste need them.
+    void BuildPastable(const std::vector<ModuleSetup>& modules)
+    {
+        Build(modules);
+        for (size_t m = 0; m < modules.size(); ++m)
+        {
+            host.calibset.At(MapName(m)).flags = kClassPlus;
+            for (const std::string& name : {VariableName(m), MapName(m)})
+            {
+                host.calibset.At(name).textsA = {name};
+                host.calibset.At(name).textsB = {""};
+            }
+        }
+    }
+
     void Open(int32_t index = 8) { pil->Open(static_cast<uint32_t>(index), kConfig); }
     void Call(const std::string& exportName, const std::string& name, int32_t index = 8)
     {
