@@ -47,6 +47,13 @@ constexpr HelpRange kHelp[] = {
     {INT_MIN, INT_MAX, IDS_REINIT_HELP_DIALOG},
 };
 
+const DemandButton kButtons[] = {
+    {IDC_REINIT_YES_ALL, Demand::Set, false, false},     {IDC_REINIT_NO_ALL, Demand::Clear, false, false},
+    {IDC_REINIT_YES_SELECTED, Demand::Set, true, false}, {IDC_REINIT_NO_SELECTED, Demand::Clear, true, false},
+    {IDC_REINIT_TOGGLE, Demand::Toggle, true, false},    {IDC_REINIT_YES_ALL_OK, Demand::Set, false, true},
+    {IDC_REINIT_NO_ALL_OK, Demand::Clear, false, true},
+};
+
 bool Demanded(const ReinitRow& row)
 {
     return RecordWord(row.record, REC_CONFIGURATION) & INIT_FORCE_MEMORISED;
@@ -64,35 +71,11 @@ CZorCalIniDialog::CZorCalIniDialog(plat::Window* parent, CPilInstance& instance,
             preselected_ = static_cast<int>(r);
     Map(plat::NM_DBLCLK, IDC_REINIT_LIST, [this](plat::Notification& n) { return OnDoubleClick(n); });
     Map(plat::LVN_ENDSCROLL, IDC_REINIT_LIST, &CZorCalIniDialog::OnEndScroll);
-    const std::pair<int, Demand> all[] = {{IDC_REINIT_YES_ALL, Demand::Set},
-                                          {IDC_REINIT_NO_ALL, Demand::Clear}};
-    for (auto [id, demand] : all)
-        Map(plat::BN_CLICKED, id,
-            [this, demand](plat::Notification&) -> intptr_t
+    for (const DemandButton& button : kButtons)
+        Map(plat::BN_CLICKED, button.id,
+            [this, button](plat::Notification&) -> intptr_t
             {
-                ChangeAll(demand);
-                List().SetFocus();
-                return 0;
-            });
-    const std::pair<int, Demand> selected[] = {{IDC_REINIT_YES_SELECTED, Demand::Set},
-                                               {IDC_REINIT_NO_SELECTED, Demand::Clear},
-                                               {IDC_REINIT_TOGGLE, Demand::Toggle}};
-    for (auto [id, demand] : selected)
-        Map(plat::BN_CLICKED, id,
-            [this, demand](plat::Notification&) -> intptr_t
-            {
-                ChangeSelected(demand);
-                List().SetFocus();
-                return 0;
-            });
-    const std::pair<int, Demand> andOk[] = {{IDC_REINIT_YES_ALL_OK, Demand::Set},
-                                            {IDC_REINIT_NO_ALL_OK, Demand::Clear}};
-    for (auto [id, demand] : andOk)
-        Map(plat::BN_CLICKED, id,
-            [this, demand](plat::Notification&) -> intptr_t
-            {
-                ChangeAll(demand);
-                OnOK();
+                OnDemandButton(button);
                 return 0;
             });
 }
@@ -167,6 +150,18 @@ void CZorCalIniDialog::ChangeSelected(Demand demand)
     plat::ListView& list = List();
     for (int row = list.GetNextSelected(-1); row != -1; row = list.GetNextSelected(row))
         Change(row, demand);
+}
+
+void CZorCalIniDialog::OnDemandButton(const DemandButton& button)
+{
+    if (button.selectedOnly)
+        ChangeSelected(button.demand);
+    else
+        ChangeAll(button.demand);
+    if (button.thenOk)
+        OnOK();
+    else
+        List().SetFocus();
 }
 
 intptr_t CZorCalIniDialog::OnDoubleClick(plat::Notification& n)

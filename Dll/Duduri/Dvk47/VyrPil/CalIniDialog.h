@@ -41,6 +41,24 @@ struct ReinitRow
     std::vector<uint16_t> record;
 };
 
+// What a button does to the reinitialisation demand of a row.
+enum class Demand
+{
+    Set,
+    Clear,
+    Toggle,
+};
+
+// A button of the dialog: the demand it gives, to the selected rows or to all, then OK or not
+// (the list takes the focus back).
+struct DemandButton
+{
+    int id;
+    Demand demand;
+    bool selectedOnly;
+    bool thenOk;
+};
+
 // The memorised modules (INIT_MEMORISED in word 4), in module order, each with its record's
 // structure marks set.
 std::vector<ReinitRow> MemorisedModules(const CPilInstance& instance);
@@ -62,18 +80,12 @@ protected:
     bool OnHelpInfo(const plat::HelpInfo& info) override;
 
 private:
-    enum class Demand
-    {
-        Set,
-        Clear,
-        Toggle,
-    };
-
     plat::ListView& List();
-    void Change(int row, Demand demand);
-    void ChangeAll(Demand demand);
-    void ChangeSelected(Demand demand);
+    void Change(int row, vyrpil::Demand demand);
+    void ChangeAll(vyrpil::Demand demand);
+    void ChangeSelected(vyrpil::Demand demand);
     void ShowDemand(int row);
+    void OnDemandButton(const vyrpil::DemandButton& button);
     intptr_t OnDoubleClick(plat::Notification& n);
     void OnEndScroll();
 
