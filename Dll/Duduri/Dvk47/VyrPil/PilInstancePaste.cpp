@@ -92,22 +92,24 @@ int32_t CPilInstance::VariableIdOf(const std::string& name)
 }
 
 // Texts and map go over whatever their writes answer; the record's scale inputs are found again
-// by name in this Calibset.
+// by name in this Calibset. The paste works on its own copy of the buffer, which another
+// document's copy may replace while a request of this one is under way.
 ActionOutcome CPilInstance::PasteModule()
 {
     const auto m = static_cast<size_t>(pendingModule);
+    const CPilCopyBuffer b = copyBuffer;
     const std::string variable = GetVariableName(m);
     const std::string map = GetMapName(m);
-    SetAllTexts(*this, variable, copyBuffer.variableHeadings, TextListWrite::A);
-    SetAllTexts(*this, variable, copyBuffer.variableComments, TextListWrite::B);
-    SetAllTexts(*this, map, copyBuffer.mapHeadings, TextListWrite::A);
-    SetAllTexts(*this, map, copyBuffer.mapComments, TextListWrite::B);
+    SetAllTexts(*this, variable, b.variableHeadings, TextListWrite::A);
+    SetAllTexts(*this, variable, b.variableComments, TextListWrite::B);
+    SetAllTexts(*this, map, b.mapHeadings, TextListWrite::A);
+    SetAllTexts(*this, map, b.mapComments, TextListWrite::B);
     std::vector<uint16_t> stored;
-    if (ReadValueArray16(*this, map, stored) && stored != copyBuffer.mapWords)
-        WriteMap(map, copyBuffer.mapWords);
-    std::vector<uint16_t> record = copyBuffer.recordWords;
-    SetScaleInput(record, REC_VERTICAL_LOW, VariableIdOf(copyBuffer.verticalName));
-    SetScaleInput(record, REC_HORIZONTAL_LOW, VariableIdOf(copyBuffer.horizontalName));
+    if (ReadValueArray16(*this, map, stored) && stored != b.mapWords)
+        WriteMap(map, b.mapWords);
+    std::vector<uint16_t> record = b.recordWords;
+    SetScaleInput(record, REC_VERTICAL_LOW, VariableIdOf(b.verticalName));
+    SetScaleInput(record, REC_HORIZONTAL_LOW, VariableIdOf(b.horizontalName));
     return WriteChangedRecord(m, record) ? ActionOutcome::Accepted : ActionOutcome::Ended;
 }
 
