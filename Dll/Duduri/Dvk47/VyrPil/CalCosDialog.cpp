@@ -77,8 +77,7 @@ Initialisation InitialisationOf(uint16_t e, uint16_t type)
 
 CZorCalCosDialog::CZorCalCosDialog(plat::Window* parent, CPilInstance& instance, std::wstring caption,
                                    size_t module)
-    : plat::Dialog(IDD_SPECIAL_PASTE, parent), instance_(instance), caption_(std::move(caption)),
-      module_(module),
+    : plat::Dialog(IDD_SPECIAL_PASTE, parent), caption_(std::move(caption)),
       combos_{
           {{IDC_PASTE_VARIABLE_HEADING, IDC_PASTE_VARIABLE_HEADING_CHECK, &CPilCopyBuffer::variableHeadings},
            {IDC_PASTE_VARIABLE_COMMENT, IDC_PASTE_VARIABLE_COMMENT_CHECK, &CPilCopyBuffer::variableComments},

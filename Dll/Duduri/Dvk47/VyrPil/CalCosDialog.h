@@ -103,10 +103,8 @@ private:
     void TakeSelection(TextCombo& c);
     void Disable(int checkId);
 
-    CPilInstance& instance_;
     std::wstring caption_;
     bool autoTick_ = false;
-    size_t module_;
     std::wstring verticalText_;
     std::wstring horizontalText_;
     int32_t verticalId_;
