@@ -142,7 +142,7 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
     bundle.dialogs.push_back(
         MapScaleTemplate({IDD_MAP_INPUTS, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,

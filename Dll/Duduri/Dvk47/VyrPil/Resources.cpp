@@ -14,15 +14,20 @@ namespace
 constexpr uint32_t PRODUCT_VERSION = 0x00040002;
 constexpr uint32_t ENGLISH_UNICODE = 0x04B00409;
 
+void AddStrings(plat::ResourceBundle::StringTable& strings)
+{
+    AddCommonTexts(strings);
+    vyrpil::AddMessageTexts(strings);
+    vyrpil::AddCheckTexts(strings);
+    vyrpil::AddDescriptionTexts(strings);
+    vyrpil::AddDialogTexts(strings);
+    vyrpil::AddPasteDialogTexts(strings);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
-    AddCommonTexts(bundle.strings);
-    vyrpil::AddMessageTexts(bundle.strings);
-    vyrpil::AddCheckTexts(bundle.strings);
-    vyrpil::AddDescriptionTexts(bundle.strings);
-    vyrpil::AddDialogTexts(bundle.strings);
-    vyrpil::AddPasteDialogTexts(bundle.strings);
+    bundle.makeStrings = &AddStrings;
     bundle.dialogs.push_back(
         ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
     vyrpil::AddDialogTemplates(bundle.dialogs);

@@ -109,7 +109,7 @@ plat::DialogTemplate TestTemplate()
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
-    bundle.strings = Strings();
+    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
     bundle.dialogs.push_back(TestTemplate());
     bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
