@@ -1,5 +1,9 @@
 #include "Figures.h"
 
+#include "host/RequestClock.h"
+
+#include <algorithm>
+
 namespace bench
 {
 
@@ -12,6 +16,30 @@ double NsPerIteration(const Stopwatch& watch, const benchmark::State& state)
 std::string Verdict(const std::string& goal, bool met)
 {
     return "goal " + goal + (met ? ": met" : ": MISSED");
+}
+
+// What one timed interval costs beyond its work: the host's two readings of the clock and its
+// bookkeeping, the least of many short runs of empty intervals (a longer run on a busy machine
+// would count the times it was put aside). About half of it falls inside the interval.
+double TimedIntervalNs()
+{
+    static const double cost = []
+    {
+        constexpr int kIntervals = 5000;
+        double least = 1e9;
+        for (int run = 0; run < 50; ++run)
+        {
+            host::RequestClock clock{true};
+            std::chrono::nanoseconds figure{0};
+            Stopwatch watch;
+            for (int i = 0; i < kIntervals; ++i)
+                host::TimedScope timed(clock, figure);
+            benchmark::DoNotOptimize(figure);
+            least = std::min(least, watch.Ns() / kIntervals);
+        }
+        return least;
+    }();
+    return cost;
 }
 
 } // namespace bench

@@ -26,6 +26,10 @@ private:
 // The wall time of one iteration of the benchmark loop the stopwatch was started before.
 double NsPerIteration(const Stopwatch& watch, const benchmark::State& state);
 
+// What one interval timed on the host's clock (host::RequestClock) costs beyond its work; about
+// half of it falls inside the interval.
+double TimedIntervalNs();
+
 // What the row's label says of a figure: "goal <= 1.5x floor: met" or "...: MISSED".
 std::string Verdict(const std::string& goal, bool met);
 

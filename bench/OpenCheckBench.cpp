@@ -26,30 +26,6 @@ struct Cycle
     double requests;
 };
 
-// What one timed interval costs beyond its work: the host's two readings of the clock and its
-// bookkeeping, the least of many short runs of empty intervals (a longer run on a busy machine
-// would count the times it was put aside). About half of it falls inside the interval.
-double IntervalNs()
-{
-    static const double cost = []
-    {
-        constexpr int kIntervals = 5000;
-        double least = 1e9;
-        for (int run = 0; run < 50; ++run)
-        {
-            host::RequestClock clock{true};
-            std::chrono::nanoseconds figure{0};
-            Stopwatch watch;
-            for (int i = 0; i < kIntervals; ++i)
-                host::TimedScope timed(clock, figure);
-            benchmark::DoNotOptimize(figure);
-            least = std::min(least, watch.Ns() / kIntervals);
-        }
-        return least;
-    }();
-    return cost;
-}
-
 // Opens and closes once untimed (the instance is made, the host's tables are warm), then runs
 // the cycle twice per iteration, so that both see the same machine: once with the host's own
 // clock off, which gives the total, and once with it timing its answers and its block checks,
@@ -74,7 +50,7 @@ Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& modu
         clock.timing = false;
     }
     const auto iterations = static_cast<double>(state.iterations());
-    const double halfInterval = IntervalNs() / 2;
+    const double halfInterval = TimedIntervalNs() / 2;
     const double answers = static_cast<double>(clock.intervals - clock.checks);
     const double inside = static_cast<double>(clock.inside.count()) - halfInterval * answers;
     const double checking =
