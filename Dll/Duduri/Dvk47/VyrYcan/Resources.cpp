@@ -100,7 +100,6 @@ CanWording Wording()
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle =
-        CanBundle(YcanProfile(), &CanTexts<Strings, Wording>, Wording());
+    static const plat::ResourceBundle bundle = CanBundle<Strings, Wording>(YcanProfile());
     return &bundle;
 }

@@ -36,7 +36,12 @@ void CanTexts(plat::ResourceBundle::StringTable& strings)
 }
 
 // A CAN module's bundle: its texts (CanTexts), the report and both setting dialogs under the
-// profile's templates.
+// profile's templates, all in its wording.
 plat::ResourceBundle CanBundle(const CanProfile& profile,
                                void (*makeStrings)(plat::ResourceBundle::StringTable&),
                                const CanWording& wording);
+template <plat::ResourceBundle::StringTable (*own)(), CanWording (*wording)()>
+plat::ResourceBundle CanBundle(const CanProfile& profile)
+{
+    return CanBundle(profile, &CanTexts<own, wording>, wording());
+}
