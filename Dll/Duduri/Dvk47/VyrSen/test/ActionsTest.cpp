@@ -18,7 +18,7 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int IDD_SCALE = 1012, IDC_VERTICAL = 1083, IDC_HORIZONTAL = 1087;
+constexpr int IDC_VERTICAL = 1083, IDC_HORIZONTAL = 1087;
 constexpr const char* kAverage = "TAB_MOY_0";
 constexpr const char* kInversionMap = "MAP_CNV_1";
 
