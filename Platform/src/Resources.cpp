@@ -20,25 +20,28 @@ std::shared_ptr<const ResourceBundle::StringIndex> IndexOf(const ResourceBundle:
     return index;
 }
 
-} // namespace
-
-const ResourceBundle::StringTable& ResourceBundle::Table() const
+// What a bundle lists of one kind, completed by its make function on the first call (under
+// g_indexLock) and fixed from then on.
+template <class Table>
+const Table& Completed(const Table& listed, void (*make)(Table&), std::shared_ptr<const Table>& made)
 {
-    if (!makeStrings)
-        return strings;
-    if (!madeStrings)
+    if (!make)
+        return listed;
+    if (!made)
     {
-        auto made = std::make_shared<StringTable>(strings);
-        makeStrings(*made);
-        madeStrings = std::move(made);
+        auto table = std::make_shared<Table>(listed);
+        make(*table);
+        made = std::move(table);
     }
-    return *madeStrings;
+    return *made;
 }
+
+} // namespace
 
 const std::wstring* ResourceBundle::FindString(uint32_t id) const
 {
     const std::lock_guard lock(g_indexLock);
-    const StringTable& table = Table();
+    const StringTable& table = Completed(strings, makeStrings, madeStrings);
     if (!stringIndex || stringIndex->tableSize != table.size())
         stringIndex = IndexOf(table);
     auto found = stringIndex->positions.find(id);
@@ -58,7 +61,8 @@ const std::wstring* ResourceBundle::FindString(uint32_t id) const
 
 const DialogTemplate* ResourceBundle::FindDialog(uint32_t id) const
 {
-    for (const DialogTemplate& dialog : dialogs)
+    const std::lock_guard lock(g_indexLock);
+    for (const DialogTemplate& dialog : Completed(dialogs, makeDialogs, madeDialogs))
         if (dialog.id == id)
             return &dialog;
     return nullptr;
@@ -66,7 +70,8 @@ const DialogTemplate* ResourceBundle::FindDialog(uint32_t id) const
 
 const BinaryResource* ResourceBundle::FindBinary(const std::string& type, uint32_t id) const
 {
-    for (const BinaryResource& binary : binaries)
+    const std::lock_guard lock(g_indexLock);
+    for (const BinaryResource& binary : Completed(binaries, makeBinaries, madeBinaries))
         if (binary.id == id && binary.type == type)
             return &binary;
     return nullptr;

@@ -125,6 +125,19 @@ void MakeTexts(plat::ResourceBundle::StringTable& table)
     table.push_back({12, L"made only"});
 }
 
+int g_dialogsMade = 0;
+
+void MakeDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    ++g_dialogsMade;
+    dialogs.push_back({.id = 1013, .caption = L"made"});
+}
+
+void MakeBinaries(std::vector<plat::BinaryResource>& binaries)
+{
+    binaries.push_back({"IMAGE", 1082, {1, 2, 3}});
+}
+
 } // namespace
 
 // A library's texts may be made at their first use rather than at load; `strings` still come
@@ -139,6 +152,24 @@ TEST(ResourceBundle, MakesItsTextsAtTheFirstLookupOnce)
     EXPECT_EQ(*bundle.FindString(7), L"given");
     EXPECT_EQ(bundle.FindString(13), nullptr);
     EXPECT_EQ(g_textsMade, 1);
+}
+
+// Dialogs and binaries too: a library needs them only once it shows a dialog.
+TEST(ResourceBundle, MakesItsDialogsAndBinariesAtTheFirstLookupOnce)
+{
+    g_dialogsMade = 0;
+    plat::ResourceBundle bundle{.dialogs = {{.id = 1012, .caption = L"given"}},
+                                .makeDialogs = &MakeDialogs,
+                                .makeBinaries = &MakeBinaries};
+    EXPECT_EQ(g_dialogsMade, 0);
+    ASSERT_NE(bundle.FindDialog(1013), nullptr);
+    EXPECT_EQ(bundle.FindDialog(1013)->caption, L"made");
+    ASSERT_NE(bundle.FindDialog(1012), nullptr);
+    EXPECT_EQ(bundle.FindDialog(1012)->caption, L"given");
+    EXPECT_EQ(bundle.FindDialog(1014), nullptr);
+    EXPECT_EQ(g_dialogsMade, 1);
+    ASSERT_NE(bundle.FindBinary("IMAGE", 1082), nullptr);
+    EXPECT_EQ(bundle.FindBinary("IMAGE", 1082)->bytes.size(), 3u);
 }
 
 TEST(ResourceBundle, FindsBinariesByTypeAndId)

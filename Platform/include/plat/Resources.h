@@ -83,8 +83,12 @@ struct ResourceBundle
         table = make();
     }
     std::vector<DialogTemplate> dialogs{};
+    // Likewise for the dialog templates and binary resources, which a library needs only when it
+    // shows a dialog: made at the first FindDialog or FindBinary, after those listed here.
+    void (*makeDialogs)(std::vector<DialogTemplate>&) = nullptr;
     std::optional<VersionInfo> version{};
     std::vector<BinaryResource> binaries{};
+    void (*makeBinaries)(std::vector<BinaryResource>&) = nullptr;
 
     const std::wstring* FindString(uint32_t id) const;
     const DialogTemplate* FindDialog(uint32_t id) const;
@@ -100,9 +104,8 @@ struct ResourceBundle
     };
     mutable std::shared_ptr<const StringIndex> stringIndex{};
     mutable std::shared_ptr<const StringTable> madeStrings{};
-
-private:
-    const StringTable& Table() const;
+    mutable std::shared_ptr<const std::vector<DialogTemplate>> madeDialogs{};
+    mutable std::shared_ptr<const std::vector<BinaryResource>> madeBinaries{};
 };
 
 } // namespace plat

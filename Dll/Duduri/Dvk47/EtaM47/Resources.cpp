@@ -35,14 +35,18 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     AddCommandTexts(strings);
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(DisplayTemplate(IDD_CONFIGURATION, IDC_CONFIGURATION_GROUP, L"Engine configuration",
+                                      IDC_CONFIGURATION_LIST));
+    dialogs.push_back(DisplayTemplate(IDD_TUNING_LIST, IDC_TUNING_GROUP, L"Tuning datas", IDC_TUNING_LIST));
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(DisplayTemplate(IDD_CONFIGURATION, IDC_CONFIGURATION_GROUP,
-                                             L"Engine configuration", IDC_CONFIGURATION_LIST));
-    bundle.dialogs.push_back(
-        DisplayTemplate(IDD_TUNING_LIST, IDC_TUNING_GROUP, L"Tuning datas", IDC_TUNING_LIST));
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

@@ -43,13 +43,18 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     AddProtocolTexts(strings);
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(MapScaleTemplate({IDD_MAP_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT,
+                                        IDC_VERTICAL_LABEL, IDC_HORIZONTAL_LABEL, IDC_INPUTS_GROUP}));
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(MapScaleTemplate({IDD_MAP_INPUTS, IDC_VERTICAL_INPUT, IDC_HORIZONTAL_INPUT,
-                                               IDC_VERTICAL_LABEL, IDC_HORIZONTAL_LABEL, IDC_INPUTS_GROUP}));
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -150,16 +150,21 @@ plat::DialogTemplate VgtTemplate()
             }};
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    dialogs.push_back(PotentiometerTemplate());
+    dialogs.push_back(SelfLearningTemplate());
+    dialogs.push_back(VgtTemplate());
+    dialogs.push_back(TickOverBaseTemplate());
+    dialogs.push_back(TickOverTemplate());
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
-    bundle.dialogs.push_back(PotentiometerTemplate());
-    bundle.dialogs.push_back(SelfLearningTemplate());
-    bundle.dialogs.push_back(VgtTemplate());
-    bundle.dialogs.push_back(TickOverBaseTemplate());
-    bundle.dialogs.push_back(TickOverTemplate());
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

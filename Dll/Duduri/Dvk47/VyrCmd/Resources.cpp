@@ -27,13 +27,17 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     vyrcmd::AddActionTexts(strings);
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(vyrcmd::IDD_REPORT, vyrcmd::IDC_REPORT_GROUP, vyrcmd::IDC_REPORT_LIST));
+    vyrcmd::AddDialogTemplates(dialogs);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(
-        ReportTemplate(vyrcmd::IDD_REPORT, vyrcmd::IDC_REPORT_GROUP, vyrcmd::IDC_REPORT_LIST));
-    vyrcmd::AddDialogTemplates(bundle.dialogs);
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

@@ -206,12 +206,17 @@ plat::DialogTemplate RecordingTemplate()
             }};
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(RecordingTemplate());
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.dialogs.push_back(RecordingTemplate());
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -34,15 +34,19 @@ StringTable Strings()
     return strings;
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    dialogs.push_back(MapScaleTemplate({IDD_MAP_SCALES, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL,
+                                        IDC_MAP_VERTICAL_LABEL, IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
+    AddEditorTemplates(dialogs);
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
-    bundle.dialogs.push_back(
-        MapScaleTemplate({IDD_MAP_SCALES, IDC_MAP_VERTICAL, IDC_MAP_HORIZONTAL, IDC_MAP_VERTICAL_LABEL,
-                          IDC_MAP_HORIZONTAL_LABEL, IDC_MAP_GROUP}));
-    AddEditorTemplates(bundle.dialogs);
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

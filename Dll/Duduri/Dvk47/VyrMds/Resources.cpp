@@ -102,12 +102,17 @@ plat::DialogTemplate GroupsTemplate()
             }};
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(GroupsTemplate());
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.dialogs.push_back(GroupsTemplate());
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -111,12 +111,17 @@ plat::DialogTemplate CoilTemplate()
             }};
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(CutoffTemplate());
+    dialogs.push_back(CoilTemplate());
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(CutoffTemplate());
-    bundle.dialogs.push_back(CoilTemplate());
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

@@ -24,13 +24,17 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     vyrpil::AddPasteDialogTexts(strings);
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
+    vyrpil::AddDialogTemplates(dialogs);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(
-        ReportTemplate(vyrpil::IDD_REPORT, vyrpil::IDC_REPORT_GROUP, vyrpil::IDC_REPORT_LIST));
-    vyrpil::AddDialogTemplates(bundle.dialogs);
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

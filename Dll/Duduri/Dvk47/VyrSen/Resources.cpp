@@ -22,13 +22,17 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     vyrsen::AddInputsDialogTexts(strings);
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
+    vyrsen::AddDialogTemplates(dialogs);
+}
+
 plat::ResourceBundle MakeBundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(
-        ReportTemplate(vyrsen::REPORT_TEMPLATE, vyrsen::REPORT_GROUP, vyrsen::REPORT_LIST));
-    vyrsen::AddDialogTemplates(bundle.dialogs);
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
     return bundle;
 }

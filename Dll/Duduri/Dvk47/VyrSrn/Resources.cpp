@@ -144,15 +144,25 @@ plat::DialogTemplate TdcTuningTemplate()
     return tdc;
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    dialogs.push_back(TypeTemplate());
+    dialogs.push_back(CamshaftTuningTemplate());
+    dialogs.push_back(TdcTuningTemplate());
+}
+
+void AddBinaries(std::vector<plat::BinaryResource>& binaries)
+{
+    binaries.push_back(WarningPictureResource(IDC_TYPE_PICTURE));
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &AddStrings;
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_NOTE, IDC_REPORT_LIST));
-    bundle.dialogs.push_back(TypeTemplate());
-    bundle.dialogs.push_back(CamshaftTuningTemplate());
-    bundle.dialogs.push_back(TdcTuningTemplate());
-    bundle.binaries.push_back(WarningPictureResource(IDC_TYPE_PICTURE));
+    bundle.makeDialogs = &AddDialogs;
+    bundle.makeBinaries = &AddBinaries;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

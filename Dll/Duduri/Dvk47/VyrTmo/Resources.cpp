@@ -106,14 +106,24 @@ plat::DialogTemplate TestTemplate()
     return dialog;
 }
 
+void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
+{
+    dialogs.push_back(TestTemplate());
+    dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+}
+
+void AddBinaries(std::vector<plat::BinaryResource>& binaries)
+{
+    binaries.push_back(WarningPictureResource(IDC_PICTURE));
+}
+
 plat::ResourceBundle Bundle()
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.dialogs.push_back(TestTemplate());
-    bundle.dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
+    bundle.makeDialogs = &AddDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    bundle.binaries.push_back(WarningPictureResource(IDC_PICTURE));
+    bundle.makeBinaries = &AddBinaries;
     return bundle;
 }
 

@@ -113,6 +113,6 @@ CanWording Wording()
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = CanBundle<Strings, Wording>(XcanProfile());
+    static const plat::ResourceBundle bundle = CanBundle<Strings, Wording, XcanProfile>();
     return &bundle;
 }

@@ -100,6 +100,6 @@ CanWording Wording()
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = CanBundle<Strings, Wording>(YcanProfile());
+    static const plat::ResourceBundle bundle = CanBundle<Strings, Wording, YcanProfile>();
     return &bundle;
 }

@@ -78,15 +78,20 @@ plat::DialogTemplate CanBusTypeTemplate(uint32_t templateId, const std::wstring&
             }};
 }
 
-plat::ResourceBundle CanBundle(const CanProfile& profile,
-                               void (*makeStrings)(plat::ResourceBundle::StringTable&),
-                               const CanWording& wording)
+void AddCanDialogs(std::vector<plat::DialogTemplate>& dialogs, const CanProfile& profile,
+                   const CanWording& wording)
+{
+    dialogs.push_back(ReportTemplate(profile.reportTemplate, IDC_REPORT_NOTE, IDC_REPORT_LIST));
+    dialogs.push_back(CanBusTypeTemplate(profile.busTypeTemplate, wording.busGroup));
+    dialogs.push_back(CanEditorTemplate(profile.editorTemplate, wording.busLabel, wording.busGroup));
+}
+
+plat::ResourceBundle CanBundle(void (*makeStrings)(plat::ResourceBundle::StringTable&),
+                               void (*makeDialogs)(std::vector<plat::DialogTemplate>&))
 {
     plat::ResourceBundle bundle;
     bundle.makeStrings = makeStrings;
-    bundle.dialogs.push_back(ReportTemplate(profile.reportTemplate, IDC_REPORT_NOTE, IDC_REPORT_LIST));
-    bundle.dialogs.push_back(CanBusTypeTemplate(profile.busTypeTemplate, wording.busGroup));
-    bundle.dialogs.push_back(CanEditorTemplate(profile.editorTemplate, wording.busLabel, wording.busGroup));
+    bundle.makeDialogs = makeDialogs;
     bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
     return bundle;
 }

@@ -35,13 +35,21 @@ void CanTexts(plat::ResourceBundle::StringTable& strings)
     AddCommonTexts(strings);
 }
 
-// A CAN module's bundle: its texts (CanTexts), the report and both setting dialogs under the
-// profile's templates, all in its wording.
-plat::ResourceBundle CanBundle(const CanProfile& profile,
-                               void (*makeStrings)(plat::ResourceBundle::StringTable&),
-                               const CanWording& wording);
-template <plat::ResourceBundle::StringTable (*own)(), CanWording (*wording)()>
-plat::ResourceBundle CanBundle(const CanProfile& profile)
+// A CAN module's dialog templates, made at their first lookup: the report and both setting
+// dialogs under the profile's templates, in its wording.
+void AddCanDialogs(std::vector<plat::DialogTemplate>& dialogs, const CanProfile& profile,
+                   const CanWording& wording);
+template <const CanProfile& (*profile)(), CanWording (*wording)()>
+void CanDialogs(std::vector<plat::DialogTemplate>& dialogs)
 {
-    return CanBundle(profile, &CanTexts<own, wording>, wording());
+    AddCanDialogs(dialogs, profile(), wording());
+}
+
+// A CAN module's bundle: its texts (CanTexts) and dialogs (CanDialogs).
+plat::ResourceBundle CanBundle(void (*makeStrings)(plat::ResourceBundle::StringTable&),
+                               void (*makeDialogs)(std::vector<plat::DialogTemplate>&));
+template <plat::ResourceBundle::StringTable (*own)(), CanWording (*wording)(), const CanProfile& (*profile)()>
+plat::ResourceBundle CanBundle()
+{
+    return CanBundle(&CanTexts<own, wording>, &CanDialogs<profile, wording>);
 }

@@ -34,7 +34,7 @@ bool CModuleApp::InitInstance()
 {
     instances.clear();
     instances.resize(MAX_INSTANCES);
-    slots_ = std::vector<Slot>(MAX_INSTANCES);
+    slots_.clear();
     actionDll = FindActionDll();
     return true;
 }
@@ -155,10 +155,11 @@ bool CModuleApp::Muted(uint32_t index) const
 
 CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index)
 {
-    return index < slots_.size() ? &slots_[index] : nullptr;
+    return index < MAX_INSTANCES ? &slots_[index] : nullptr;
 }
 
 const CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index) const
 {
-    return index < slots_.size() ? &slots_[index] : nullptr;
+    auto found = slots_.find(index);
+    return found != slots_.end() ? &found->second : nullptr;
 }

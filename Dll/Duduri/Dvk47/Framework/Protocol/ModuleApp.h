@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat
@@ -46,7 +47,7 @@ public:
     CModuleApp(const CModuleApp&) = delete;
     CModuleApp& operator=(const CModuleApp&) = delete;
 
-    // Library start-up: an empty table of MAX_INSTANCES slots and the host's ACTIONDLL.
+    // Library start-up: an empty table of MAX_INSTANCES instances and the host's ACTIONDLL.
     virtual bool InitInstance();
     // Library shut-down: report windows first, then the instances.
     virtual int ExitInstance();
@@ -84,14 +85,16 @@ private:
     {
         uint32_t depth = 0;
         bool muted = false;
-        // A vector, not a deque: a deque allocates on construction, and there are 1024 slots.
         std::vector<std::function<void()>> recorded;
         std::vector<std::unique_ptr<CModuleInstance>> deleted;
     };
     Slot* SlotAt(uint32_t index);
     const Slot* SlotAt(uint32_t index) const;
 
-    std::vector<Slot> slots_;
+    // Made at a slot's first step, and kept: a host uses a few of the 1024 slots, and the
+    // library loads without building them all. Nodes do not move, so a step may hold its slot
+    // while the steps it runs make others.
+    std::unordered_map<uint32_t, Slot> slots_;
 };
 
 // One step of a slot for the length of a scope.
