@@ -1,6 +1,7 @@
 // Display exports: every display export of every module, called as the host calls them (index,
 // item, value, flag, then the host frees the text), against the floor: the same host call, made
-// alternately with it, of an export that formats one eight-column text into one host block.
+// alternately with it, of an export that formats one eight-column text into one host block. Both
+// are judged without the host's own work (its answers, its block checks).
 #include "Figures.h"
 #include "Session.h"
 
@@ -37,19 +38,29 @@ std::string Call(host::Module& module, const DisplayCall& call)
     return module.Display(call.exportName, call.value, call.flag);
 }
 
-// The time the host spends answering what the export asks of it (a value formatted by the host,
-// say), over as many calls again with the host's clock on: it is the host's work, not the
-// export's.
-double InsideHostNs(Session& session, host::Module& module, const DisplayCall& call,
-                    benchmark::IterationCount calls)
+// What the host spends on a call: answering what the export asks of it (a value formatted by
+// the host, say), and the stand-in's checks of the blocks the export allocates and the host
+// frees, which a real host does not make. Both are the host's work, not the export's: they are
+// timed over as many calls again with the host's clock on.
+struct HostNs
+{
+    double answers = 0;
+    double checks = 0;
+};
+
+HostNs HostTime(Session& session, host::Module& module, const DisplayCall& call,
+                benchmark::IterationCount calls)
 {
     host::RequestClock& clock = session.host.requestClock;
     clock = host::RequestClock{true};
     for (benchmark::IterationCount i = 0; i < calls; ++i)
         benchmark::DoNotOptimize(Call(module, call));
     clock.timing = false;
+    const double halfInterval = TimedIntervalNs() / 2;
     const double answers = static_cast<double>(clock.intervals - clock.checks);
-    return std::max(0.0, static_cast<double>(clock.inside.count()) - TimedIntervalNs() / 2 * answers);
+    const double checks = static_cast<double>(clock.checks);
+    return {std::max(0.0, static_cast<double>(clock.inside.count()) - halfInterval * answers),
+            std::max(0.0, static_cast<double>(clock.checking.count()) - halfInterval * checks)};
 }
 
 // Each iteration calls the export, then the floor's, so that both see the same machine; the row's
@@ -75,12 +86,17 @@ void Display(benchmark::State& state, const ModuleEntry* entry, const DisplayCal
         floorNs += floorWatch.Ns();
     }
     const auto calls = static_cast<double>(state.iterations());
-    const double insideNs = InsideHostNs(session, module, call, state.iterations());
+    const HostNs host = HostTime(session, module, call, state.iterations());
+    const HostNs floorHost = HostTime(session, floor, floorCall, state.iterations());
+    const double own = moduleNs - host.answers - host.checks;
+    const double floorOwn = floorNs - floorHost.checks;
     state.counters["ns_per_call"] = moduleNs / calls;
-    state.counters["inside_host_ns"] = insideNs / calls;
+    state.counters["inside_host_ns"] = host.answers / calls;
+    state.counters["checks_ns"] = host.checks / calls;
     state.counters["floor_ns"] = floorNs / calls;
-    state.counters["ratio"] = (moduleNs - insideNs) / floorNs;
-    state.SetLabel(Verdict("<= 1.5x floor", moduleNs - insideNs <= kGoal * floorNs));
+    state.counters["floor_checks_ns"] = floorHost.checks / calls;
+    state.counters["ratio"] = own / floorOwn;
+    state.SetLabel(Verdict("<= 1.5x floor", own <= kGoal * floorOwn));
     session.Failed(state);
 }
 
