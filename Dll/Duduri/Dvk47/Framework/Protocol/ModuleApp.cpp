@@ -35,6 +35,7 @@ bool CModuleApp::InitInstance()
     instances.clear();
     instances.resize(MAX_INSTANCES);
     slots_.clear();
+    slots_.resize(MAX_INSTANCES);
     actionDll = FindActionDll();
     return true;
 }
@@ -155,11 +156,14 @@ bool CModuleApp::Muted(uint32_t index) const
 
 CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index)
 {
-    return index < MAX_INSTANCES ? &slots_[index] : nullptr;
+    if (index >= slots_.size())
+        return nullptr;
+    if (!slots_[index])
+        slots_[index] = std::make_unique<Slot>();
+    return slots_[index].get();
 }
 
 const CModuleApp::Slot* CModuleApp::SlotAt(uint32_t index) const
 {
-    auto found = slots_.find(index);
-    return found != slots_.end() ? &found->second : nullptr;
+    return index < slots_.size() ? slots_[index].get() : nullptr;
 }

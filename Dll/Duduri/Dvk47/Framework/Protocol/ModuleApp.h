@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace plat
@@ -92,9 +91,9 @@ private:
     const Slot* SlotAt(uint32_t index) const;
 
     // Made at a slot's first step, and kept: a host uses a few of the 1024 slots, and the
-    // library loads without building them all. Nodes do not move, so a step may hold its slot
-    // while the steps it runs make others.
-    std::unordered_map<uint32_t, Slot> slots_;
+    // library loads without building them all. A slot does not move, so a step may hold it while
+    // the steps it runs make others.
+    std::vector<std::unique_ptr<Slot>> slots_;
 };
 
 // One step of a slot for the length of a scope.
