@@ -1,6 +1,8 @@
 // Load: dlopen, start-up, handshake, shut-down and dlclose of every module present, against the
 // same, made alternately with it, for as many empty libraries (copies of the floor library, each
-// under its own file name so the loader loads each afresh).
+// under its own file name so the loader loads each afresh). The modules are loaded from copies
+// made the same way: how a file came into the page cache (written by the linker or copied)
+// changes what faulting it in costs, by as much as a tenth of the ratio.
 #include "Figures.h"
 #include "Session.h"
 
@@ -14,34 +16,35 @@ using namespace bench;
 
 constexpr double kGoal = 2.0;
 
-// The copies of the floor library and its export list, one per module present, removed at exit.
-class FloorCopies
+// Copies of libraries and their export lists (the host loads a library only with its list
+// beside it) in a folder of their own, removed at exit.
+class LibraryCopies
 {
 public:
-    explicit FloorCopies(size_t count)
+    LibraryCopies()
         : folder_(std::filesystem::temp_directory_path() / ("pelmora-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(folder_);
-        std::filesystem::path list = Session::FloorFile();
-        list.replace_extension(".exports");
-        for (size_t i = 0; i < count; ++i)
-        {
-            files_.push_back(folder_ / ("BenchFloor" + std::to_string(i) + ".so"));
-            std::filesystem::copy_file(Session::FloorFile(), files_.back(),
-                                       std::filesystem::copy_options::overwrite_existing);
-            // The host loads a library only with its export list beside it.
-            std::filesystem::copy_file(list,
-                                       std::filesystem::path(files_.back()).replace_extension(".exports"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
     }
-    ~FloorCopies()
+    ~LibraryCopies()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    FloorCopies(const FloorCopies&) = delete;
-    FloorCopies& operator=(const FloorCopies&) = delete;
+    LibraryCopies(const LibraryCopies&) = delete;
+    LibraryCopies& operator=(const LibraryCopies&) = delete;
+
+    // Copies library under name (name.so, name.exports); answers the copy.
+    std::filesystem::path Add(const std::filesystem::path& library, const std::string& name)
+    {
+        std::filesystem::path copy = folder_ / (name + ".so");
+        std::filesystem::copy_file(library, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(library).replace_extension(".exports"),
+                                   std::filesystem::path(copy).replace_extension(".exports"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        files_.push_back(copy);
+        return copy;
+    }
 
     const std::vector<std::filesystem::path>& Files() const { return files_; }
 
@@ -50,18 +53,19 @@ private:
     std::vector<std::filesystem::path> files_;
 };
 
-double LoadRound(Session& session, const std::vector<const ModuleEntry*>& modules)
+double LoadRound(Session& session, const std::vector<const ModuleEntry*>& modules,
+                 const LibraryCopies& copies)
 {
     const Stopwatch watch;
-    for (const ModuleEntry* entry : modules)
+    for (size_t i = 0; i < modules.size(); ++i)
     {
-        session.Load(*entry);
-        session.host.Unload(entry->library);
+        session.Load(*modules[i], copies.Files()[i]);
+        session.host.Unload(modules[i]->library);
     }
     return watch.Ns();
 }
 
-double EmptyRound(Session& session, const FloorCopies& copies)
+double EmptyRound(Session& session, const LibraryCopies& copies)
 {
     const Stopwatch watch;
     for (size_t i = 0; i < copies.Files().size(); ++i)
@@ -75,13 +79,14 @@ double EmptyRound(Session& session, const FloorCopies& copies)
 
 // Each iteration is a round of the modules then one of the empty libraries, so that both see the
 // same machine; the row's time is the modules'.
-void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, const FloorCopies* copies)
+void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, const LibraryCopies* moduleCopies,
+          const LibraryCopies* copies)
 {
     Session session;
     double moduleNs = 0, emptyNs = 0;
     for (auto _ : state)
     {
-        const double ns = LoadRound(session, modules);
+        const double ns = LoadRound(session, modules, *moduleCopies);
         state.SetIterationTime(ns / 1e9);
         moduleNs += ns;
         emptyNs += EmptyRound(session, *copies);
@@ -101,8 +106,12 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     const std::vector<const ModuleEntry*> modules = PresentModules();
-    const FloorCopies copies(modules.size());
-    benchmark::RegisterBenchmark("Load/modules", Load, modules, &copies)->UseManualTime();
+    LibraryCopies moduleCopies, floorCopies;
+    for (const ModuleEntry* entry : modules)
+        moduleCopies.Add(host::BinDir() / (entry->library + ".so"), entry->library);
+    for (size_t i = 0; i < modules.size(); ++i)
+        floorCopies.Add(Session::FloorFile(), "BenchFloor" + std::to_string(i));
+    benchmark::RegisterBenchmark("Load/modules", Load, modules, &moduleCopies, &floorCopies)->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

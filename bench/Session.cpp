@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "host/CalibsetFile.h"
+#include "host/ModuleCatalog.h"
 #include "host/Reports.h"
 
 #include <stdexcept>
@@ -15,7 +16,12 @@ Session::Session()
 
 host::Module& Session::Load(const ModuleEntry& entry)
 {
-    host::Module& module = host.Load(entry.library);
+    return Load(entry, host.Bin() / (entry.library + ".so"));
+}
+
+host::Module& Session::Load(const ModuleEntry& entry, const std::filesystem::path& file)
+{
+    host::Module& module = host.Load(host::FindModuleInfo(entry.library), file);
     if (module.Handshake().size != 8)
         throw std::runtime_error(entry.library + ": handshake refused");
     return module;

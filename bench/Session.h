@@ -27,6 +27,8 @@ public:
     // Loads the module (its start-up runs) and shakes hands; throws std::runtime_error when the
     // handshake is refused.
     host::Module& Load(const ModuleEntry& entry);
+    // The same from file, a copy of the module's library.
+    host::Module& Load(const ModuleEntry& entry, const std::filesystem::path& file);
     // The floor library (bench/floor) under its own name, from file (BenchFloor.so by default).
     host::Module& LoadFloor(const std::string& name, const std::filesystem::path& file = FloorFile());
     static std::filesystem::path FloorFile();
