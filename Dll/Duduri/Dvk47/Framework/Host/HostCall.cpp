@@ -81,6 +81,7 @@ HostBuffer Words16Payload(const std::vector<uint16_t>& words)
 HostBuffer RecordPayload(std::initializer_list<uint32_t> words)
 {
     std::vector<uint8_t> bytes;
+    bytes.reserve(words.size() * 4);
     for (uint32_t word : words)
         for (int shift = 0; shift < 32; shift += 8)
             bytes.push_back(static_cast<uint8_t>(word >> shift));
