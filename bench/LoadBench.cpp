@@ -17,7 +17,7 @@ using namespace bench;
 constexpr double kGoal = 2.0;
 
 // Copies of libraries and their export lists (the host loads a library only with its list
-// beside it) in a folder of their own, removed at exit.
+// beside it), all in one folder, removed at exit.
 class LibraryCopies
 {
 public:
@@ -35,43 +35,41 @@ public:
     LibraryCopies& operator=(const LibraryCopies&) = delete;
 
     // Copies library under name (name.so, name.exports); answers the copy.
-    std::filesystem::path Add(const std::filesystem::path& library, const std::string& name)
+    std::filesystem::path Add(const std::filesystem::path& library, const std::string& name) const
     {
         std::filesystem::path copy = folder_ / (name + ".so");
         std::filesystem::copy_file(library, copy, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(std::filesystem::path(library).replace_extension(".exports"),
                                    std::filesystem::path(copy).replace_extension(".exports"),
                                    std::filesystem::copy_options::overwrite_existing);
-        files_.push_back(copy);
         return copy;
     }
 
-    const std::vector<std::filesystem::path>& Files() const { return files_; }
-
 private:
     std::filesystem::path folder_;
-    std::vector<std::filesystem::path> files_;
 };
 
-double LoadRound(Session& session, const std::vector<const ModuleEntry*>& modules,
-                 const LibraryCopies& copies)
+using Files = std::vector<std::filesystem::path>;
+
+double LoadRound(Session& session, const std::vector<const ModuleEntry*>& modules, const Files& copies)
 {
     const Stopwatch watch;
     for (size_t i = 0; i < modules.size(); ++i)
     {
-        session.Load(*modules[i], copies.Files()[i]);
+        session.Load(*modules[i], copies[i]);
         session.host.Unload(modules[i]->library);
     }
     return watch.Ns();
 }
 
-double EmptyRound(Session& session, const LibraryCopies& copies)
+// Each floor copy is loaded under its file's name.
+double EmptyRound(Session& session, const Files& copies)
 {
     const Stopwatch watch;
-    for (size_t i = 0; i < copies.Files().size(); ++i)
+    for (const std::filesystem::path& copy : copies)
     {
-        const std::string name = "BenchFloor" + std::to_string(i);
-        session.LoadFloor(name, copies.Files()[i]);
+        const std::string name = copy.stem().string();
+        session.LoadFloor(name, copy);
         session.host.Unload(name);
     }
     return watch.Ns();
@@ -79,8 +77,8 @@ double EmptyRound(Session& session, const LibraryCopies& copies)
 
 // Each iteration is a round of the modules then one of the empty libraries, so that both see the
 // same machine; the row's time is the modules'.
-void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, const LibraryCopies* moduleCopies,
-          const LibraryCopies* copies)
+void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, const Files* moduleCopies,
+          const Files* floorCopies)
 {
     Session session;
     double moduleNs = 0, emptyNs = 0;
@@ -89,7 +87,7 @@ void Load(benchmark::State& state, std::vector<const ModuleEntry*> modules, cons
         const double ns = LoadRound(session, modules, *moduleCopies);
         state.SetIterationTime(ns / 1e9);
         moduleNs += ns;
-        emptyNs += EmptyRound(session, *copies);
+        emptyNs += EmptyRound(session, *floorCopies);
     }
     const auto rounds = static_cast<double>(state.iterations());
     state.counters["libraries"] = static_cast<double>(modules.size());
@@ -106,11 +104,12 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     const std::vector<const ModuleEntry*> modules = PresentModules();
-    LibraryCopies moduleCopies, floorCopies;
+    const LibraryCopies copies;
+    Files moduleCopies, floorCopies;
     for (const ModuleEntry* entry : modules)
-        moduleCopies.Add(host::BinDir() / (entry->library + ".so"), entry->library);
+        moduleCopies.push_back(copies.Add(host::BinDir() / (entry->library + ".so"), entry->library));
     for (size_t i = 0; i < modules.size(); ++i)
-        floorCopies.Add(Session::FloorFile(), "BenchFloor" + std::to_string(i));
+        floorCopies.push_back(copies.Add(Session::FloorFile(), "BenchFloor" + std::to_string(i)));
     benchmark::RegisterBenchmark("Load/modules", Load, modules, &moduleCopies, &floorCopies)->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
