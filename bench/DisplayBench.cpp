@@ -42,12 +42,6 @@ std::string Call(host::Module& module, const DisplayCall& call)
 // the host, say), and the stand-in's checks of the blocks the export allocates and the host
 // frees, which a real host does not make. Both are the host's work, not the export's: they are
 // timed over as many calls again with the host's clock on.
-struct HostNs
-{
-    double answers = 0;
-    double checks = 0;
-};
-
 HostNs HostTime(Session& session, host::Module& module, const DisplayCall& call,
                 benchmark::IterationCount calls)
 {
@@ -56,11 +50,8 @@ HostNs HostTime(Session& session, host::Module& module, const DisplayCall& call,
     for (benchmark::IterationCount i = 0; i < calls; ++i)
         benchmark::DoNotOptimize(Call(module, call));
     clock.timing = false;
-    const double halfInterval = TimedIntervalNs() / 2;
-    const double answers = static_cast<double>(clock.intervals - clock.checks);
-    const double checks = static_cast<double>(clock.checks);
-    return {std::max(0.0, static_cast<double>(clock.inside.count()) - halfInterval * answers),
-            std::max(0.0, static_cast<double>(clock.checking.count()) - halfInterval * checks)};
+    const HostNs timed = TimedHostNs(clock);
+    return {std::max(0.0, timed.answers), std::max(0.0, timed.checks)};
 }
 
 // Each iteration calls the export, then the floor's, so that both see the same machine; the row's

@@ -7,16 +7,8 @@
 namespace bench
 {
 
-double NsPerIteration(const Stopwatch& watch, const benchmark::State& state)
+namespace
 {
-    const auto iterations = static_cast<double>(state.iterations());
-    return iterations > 0 ? watch.Ns() / iterations : 0;
-}
-
-std::string Verdict(const std::string& goal, bool met)
-{
-    return "goal " + goal + (met ? ": met" : ": MISSED");
-}
 
 // What one timed interval costs beyond its work: the host's two readings of the clock and its
 // bookkeeping, the least of many short runs of empty intervals (a longer run on a busy machine
@@ -40,6 +32,28 @@ double TimedIntervalNs()
         return least;
     }();
     return cost;
+}
+
+} // namespace
+
+double NsPerIteration(const Stopwatch& watch, const benchmark::State& state)
+{
+    const auto iterations = static_cast<double>(state.iterations());
+    return iterations > 0 ? watch.Ns() / iterations : 0;
+}
+
+std::string Verdict(const std::string& goal, bool met)
+{
+    return "goal " + goal + (met ? ": met" : ": MISSED");
+}
+
+HostNs TimedHostNs(const host::RequestClock& clock)
+{
+    const double halfInterval = TimedIntervalNs() / 2;
+    const auto answers = static_cast<double>(clock.intervals - clock.checks);
+    const auto checks = static_cast<double>(clock.checks);
+    return {static_cast<double>(clock.inside.count()) - halfInterval * answers,
+            static_cast<double>(clock.checking.count()) - halfInterval * checks};
 }
 
 } // namespace bench

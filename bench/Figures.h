@@ -7,6 +7,11 @@
 #include <chrono>
 #include <string>
 
+namespace host
+{
+struct RequestClock;
+}
+
 namespace bench
 {
 
@@ -26,9 +31,15 @@ private:
 // The wall time of one iteration of the benchmark loop the stopwatch was started before.
 double NsPerIteration(const Stopwatch& watch, const benchmark::State& state);
 
-// What one interval timed on the host's clock (host::RequestClock) costs beyond its work; about
-// half of it falls inside the interval.
-double TimedIntervalNs();
+// What the host's clock timed since it was reset, less the clock's own cost inside each interval:
+// the host's answers, and apart from them its checks of the blocks a module allocates or frees
+// outside a request.
+struct HostNs
+{
+    double answers = 0;
+    double checks = 0;
+};
+HostNs TimedHostNs(const host::RequestClock& clock);
 
 // What the row's label says of a figure: "goal <= 1.5x floor: met" or "...: MISSED".
 std::string Verdict(const std::string& goal, bool met);

@@ -50,12 +50,8 @@ Cycle OpenAndClose(benchmark::State& state, Session& session, host::Module& modu
         clock.timing = false;
     }
     const auto iterations = static_cast<double>(state.iterations());
-    const double halfInterval = TimedIntervalNs() / 2;
-    const double answers = static_cast<double>(clock.intervals - clock.checks);
-    const double inside = static_cast<double>(clock.inside.count()) - halfInterval * answers;
-    const double checking =
-        static_cast<double>(clock.checking.count()) - halfInterval * static_cast<double>(clock.checks);
-    return {untimedNs / iterations, inside / iterations, checking / iterations,
+    const HostNs host = TimedHostNs(clock);
+    return {untimedNs / iterations, host.answers / iterations, host.checks / iterations,
             static_cast<double>(clock.count) / (2 * iterations)};
 }
 
