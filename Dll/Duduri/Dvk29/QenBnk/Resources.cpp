@@ -19,18 +19,12 @@ std::vector<std::pair<uint32_t, std::wstring>> Strings()
     return strings;
 }
 
-plat::ResourceBundle Bundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = Bundle();
+    static const plat::ResourceBundle bundle{.makeStrings = &plat::ResourceBundle::TextsOf<Strings>,
+                                             .version =
+                                                 plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}}};
     return &bundle;
 }

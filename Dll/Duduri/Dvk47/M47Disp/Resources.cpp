@@ -70,18 +70,11 @@ void AddStrings(plat::ResourceBundle::StringTable& strings)
     AddStateTexts(strings);
 }
 
-plat::ResourceBundle MakeBundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &AddStrings;
-    bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = MakeBundle();
+    static const plat::ResourceBundle bundle{
+        .makeStrings = &AddStrings, .version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}}};
     return &bundle;
 }

@@ -50,19 +50,13 @@ void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
     dialogs.push_back(ReportTemplate(IDD_REPORT, IDC_REPORT_GROUP, IDC_REPORT_LIST));
 }
 
-plat::ResourceBundle Bundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &AddStrings;
-    bundle.makeDialogs = &AddDialogs;
-    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = Bundle();
+    static const plat::ResourceBundle bundle{.makeStrings = &AddStrings,
+                                             .makeDialogs = &AddDialogs,
+                                             .version =
+                                                 plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}}};
     return &bundle;
 }

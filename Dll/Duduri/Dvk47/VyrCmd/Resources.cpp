@@ -33,19 +33,13 @@ void AddDialogs(std::vector<plat::DialogTemplate>& dialogs)
     vyrcmd::AddDialogTemplates(dialogs);
 }
 
-plat::ResourceBundle MakeBundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &AddStrings;
-    bundle.makeDialogs = &AddDialogs;
-    bundle.version = plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}};
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = MakeBundle();
+    static const plat::ResourceBundle bundle{.makeStrings = &AddStrings,
+                                             .makeDialogs = &AddDialogs,
+                                             .version =
+                                                 plat::VersionInfo{PRODUCT_VERSION, 0, {ENGLISH_UNICODE}}};
     return &bundle;
 }

@@ -157,20 +157,14 @@ void AddBinaries(std::vector<plat::BinaryResource>& binaries)
     binaries.push_back(WarningPictureResource(IDC_TYPE_PICTURE));
 }
 
-plat::ResourceBundle Bundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &AddStrings;
-    bundle.makeDialogs = &AddDialogs;
-    bundle.makeBinaries = &AddBinaries;
-    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = Bundle();
+    static const plat::ResourceBundle bundle{.makeStrings = &AddStrings,
+                                             .makeDialogs = &AddDialogs,
+                                             .version =
+                                                 plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}},
+                                             .makeBinaries = &AddBinaries};
     return &bundle;
 }

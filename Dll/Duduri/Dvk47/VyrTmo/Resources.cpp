@@ -117,20 +117,14 @@ void AddBinaries(std::vector<plat::BinaryResource>& binaries)
     binaries.push_back(WarningPictureResource(IDC_PICTURE));
 }
 
-plat::ResourceBundle Bundle()
-{
-    plat::ResourceBundle bundle;
-    bundle.makeStrings = &plat::ResourceBundle::TextsOf<Strings>;
-    bundle.makeDialogs = &AddDialogs;
-    bundle.version = plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}};
-    bundle.makeBinaries = &AddBinaries;
-    return bundle;
-}
-
 } // namespace
 
 MODULE_EXPORT const plat::ResourceBundle* PlatResources()
 {
-    static const plat::ResourceBundle bundle = Bundle();
+    static const plat::ResourceBundle bundle{.makeStrings = &plat::ResourceBundle::TextsOf<Strings>,
+                                             .makeDialogs = &AddDialogs,
+                                             .version =
+                                                 plat::VersionInfo{0x00010000, 0x00000000, {0x04E40409}},
+                                             .makeBinaries = &AddBinaries};
     return &bundle;
 }
