@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
 enum Condition : size_t
 {
     CN0,

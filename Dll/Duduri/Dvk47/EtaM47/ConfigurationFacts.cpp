@@ -4,6 +4,7 @@
 
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Tables/CommandConfigTable.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,7 @@ namespace etam47
 namespace
 {
 
-// The classes of a connected measurement input, and of one set to no channel.
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
+// The class of a measurement input set to no channel.
 constexpr uint32_t UNSET_CLASS = 0x8000;
 
 struct CommandBit

@@ -26,7 +26,6 @@ constexpr size_t CONFIG_WORDS = 6;
 constexpr size_t TABLE_BYTES = 16;
 constexpr size_t VERTICAL_PAIR = 4, HORIZONTAL_PAIR = 6;
 constexpr uint32_t CLASS_BITS = 0xE8000000, CLASS_FROM_MACHINE = 0x80000000;
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
 constexpr uint16_t MOTORISED_THROTTLE_0 = 0x2808, MOTORISED_THROTTLE_1 = 0x2809;
 const std::vector<uint16_t> kHeader{2, 3, 5};
 const std::array<const char*, 3> kThrottleNames{"POS_THROTTLE_0", "PAP_BANK_0", "PAP_BANK_1"};

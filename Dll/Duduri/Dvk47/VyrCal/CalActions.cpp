@@ -12,6 +12,7 @@
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/Constants.h"
@@ -23,8 +24,6 @@
 
 namespace
 {
-
-constexpr uint32_t CONVERTED_CLASS = 0x2000;
 
 constexpr const char* BASE_REGRAL = "BASE_REGRAL";
 constexpr const char* OFFSET_REGRAL = "OFFSET_REGRAL";
@@ -184,7 +183,7 @@ std::vector<uint16_t> CCalInstance::WorkingCopy(size_t table) const
 
 bool CCalInstance::IsConverted(size_t table) const
 {
-    return table < inputClassMasks.size() && (inputClassMasks[table] & CONVERTED_CLASS) != 0;
+    return table < inputClassMasks.size() && (inputClassMasks[table] & CALCULATED_CLASS) != 0;
 }
 
 bool CCalInstance::HasCurrentTable() const

@@ -15,9 +15,6 @@ using namespace vyrcal;
 namespace
 {
 
-// Measured (connected) inputs, and inputs converted by a host variable.
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
-constexpr uint32_t CONVERTED_CLASS = 0x2000;
 // The class of a table's input until the measurement-input configuration says otherwise.
 constexpr uint32_t NO_INPUT_CLASS = 0x8000;
 
@@ -42,7 +39,8 @@ void CCalInstance::WatchObjects()
            {
                if (!ReadValueArray16(*this, name, sensorConfig))
                    return false;
-               BuildSensorValueSet();
+               if (BuildSensorValueSet())
+                   ApplyRuleItems();
                return true;
            },
            0, true, false});
@@ -51,7 +49,8 @@ void CCalInstance::WatchObjects()
            {
                if (!ReadValueArray16(*this, name, commandConfig))
                    return false;
-               BuildCommandValueSet();
+               if (BuildCommandValueSet())
+                   ApplyRuleItems();
                return true;
            },
            0, true, false});
@@ -65,8 +64,11 @@ bool CCalInstance::LoadConfiguration()
         FreeTables();
         return false;
     }
-    BuildSensorValueSet();
-    BuildCommandValueSet();
+    // Both sets first, so that the rule items are sent once, on both.
+    const bool sensors = BuildSensorValueSet();
+    const bool commands = BuildCommandValueSet();
+    if (sensors || commands)
+        ApplyRuleItems();
     return true;
 }
 
@@ -116,12 +118,12 @@ bool CCalInstance::ReadTables(const CalDescriptor& descriptor)
     return true;
 }
 
-void CCalInstance::BuildSensorValueSet()
+bool CCalInstance::BuildSensorValueSet()
 {
     sensorValueSet.clear();
     const MeasurementInputTable inputs(sensorConfig);
     if (GetVariableClassStrict(*this, sensorConfigName) != 1 || !inputs.HoldsRecords())
-        return;
+        return false;
     for (size_t r = 0; r < inputs.Count(); ++r)
     {
         const std::optional<MeasurementInput> input = inputs.Record(r);
@@ -136,26 +138,26 @@ void CCalInstance::BuildSensorValueSet()
             if (inputIds[j] != input->measurementId)
                 continue;
             inputClassMasks[j] = mask;
-            if (!(mask & CONVERTED_CLASS))
+            if (!(mask & CALCULATED_CLASS))
                 conversionNames[j].clear();
             else
                 GetVariableNameById(*this, static_cast<int32_t>(input->variableId), conversionNames[j]);
             break;
         }
     }
-    ApplyRuleItems();
+    return true;
 }
 
-void CCalInstance::BuildCommandValueSet()
+bool CCalInstance::BuildCommandValueSet()
 {
     commandValueSet.clear();
     const CommandConfigTable commands(commandConfig);
     if (GetVariableClassStrict(*this, commandConfigName) != 1 || !commands.HoldsRecords() ||
         commands.Count() == 0)
-        return;
+        return false;
     for (const CommandConfigEntry& entry : commands.Entries())
         commandValueSet.insert(entry.code);
-    ApplyRuleItems();
+    return true;
 }
 
 void CCalInstance::FreeTables()

@@ -29,13 +29,6 @@ ProtocolTexts CalTexts()
 
 const ReportForm kReport{IDD_REPORT, IDC_REPORT_LIST};
 
-// The devices whose disconnection ends their action, in the order they are looked at.
-constexpr CalDevice kDisconnectOrder[] = {DEV_PA0, DEV_PA1, DEV_PED, DEV_ME0,
-                                          DEV_ME1, DEV_VG0, DEV_VG1, DEV_VG2};
-// The devices whose dialogs the clock ticks step, in the order they are looked at.
-constexpr CalDevice kTickOrder[] = {DEV_RAC, DEV_RAP, DEV_PA0, DEV_PA1, DEV_ME0,
-                                    DEV_ME1, DEV_VG0, DEV_VG1, DEV_VG2};
-
 } // namespace
 
 CCalInstance::CCalInstance(int32_t index, CModuleApp& app) : CConfigInstance(index, app, CalTexts())
@@ -63,18 +56,22 @@ void CCalInstance::OnTick(const std::string& name)
 {
     if (name != actionName)
         return;
-    for (CalDevice device : kTickOrder)
-        if ((state & DeviceInfo(device).tickBit) && dialogs[device])
-            dialogs[device]->OnTick();
+    for (int device = 0; device < CAL_DEVICE_COUNT; ++device)
+    {
+        CCalDeviceDialog* dialog = dialogs[static_cast<size_t>(device)];
+        if ((state & DeviceInfo(device).tickBit) && dialog)
+            dialog->OnTick();
+    }
 }
 
 void CCalInstance::OnDisconnect(const std::string& name)
 {
     if (name != actionName)
         return;
-    for (CalDevice device : kDisconnectOrder)
+    // The disconnection ends a table device's action.
+    for (int device = 0; device < CAL_DEVICE_COUNT; ++device)
     {
-        if (state & DeviceInfo(device).bit)
+        if (IsTableDevice(device) && (state & DeviceInfo(device).bit))
         {
             Message(IDS_CONNECTION_OFF_CAL, MB_ERROR);
             EndAction(*this);

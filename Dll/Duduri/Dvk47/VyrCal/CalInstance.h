@@ -96,8 +96,9 @@ private:
     bool ReadConfiguration(const std::string& name);
     bool ReadNamedTable(uint32_t id, std::string& name, std::vector<uint16_t>& words);
     bool ReadTables(const vyrcal::CalDescriptor& descriptor);
-    void BuildSensorValueSet();
-    void BuildCommandValueSet();
+    // Each answers whether its configuration was usable; the rule items follow the sets then.
+    bool BuildSensorValueSet();
+    bool BuildCommandValueSet();
     void ApplyRuleItems();
     void WatchObjects();
 

@@ -2,8 +2,7 @@
 // codes) and its measurement condition (CN2, CN5, CN3 on the usable inputs) both hold.
 #include "CalInstance.h"
 
-#include "Framework/Host/ItemRequests.h"
-#include "Framework/Host/VariableRequests.h"
+#include "Framework/Host/RuleItemRequests.h"
 
 namespace
 {
@@ -41,12 +40,6 @@ void CCalInstance::ApplyRuleItems()
             continue;
         const bool applies = Holds(item.conditionMasks, CN0, CN4, CN1, commandValueSet) &&
                              Holds(item.conditionMasks, CN2, CN5, CN3, sensorValueSet);
-        const int32_t value = applies ? 1 : 0;
-        for (const std::string& name : item.fncNames)
-            EnableFncItem(*this, name, value);
-        for (const std::string& name : item.supNames)
-            EnableSupItem(*this, name, value);
-        for (const std::string& name : item.datNames)
-            SetActiveFlag(*this, name, value);
+        ApplyRuleItem(*this, item, applies ? 1 : 0);
     }
 }

@@ -8,8 +8,7 @@ namespace vyrcal
 
 TableVerdict JudgeCalibrationTable(std::span<const uint16_t> words)
 {
-    if (words.size() < MAP_HEADER_WORDS || !CheckMapTable(words) || words[CAL_POINTS_X] != 1 ||
-        words[CAL_POINTS_Y] != 2)
+    if (!CheckMapTable(words) || words[CAL_POINTS_X] != 1 || words[CAL_POINTS_Y] != 2)
         return {CHECK_FORMAT_UNKNOWN, IDS_TABLE_UNKNOWN};
     const uint16_t low = words[CAL_LOW_POSITION];
     const uint16_t high = words[CAL_HIGH_POSITION];

@@ -6,6 +6,7 @@
 #include "Framework/Host/MapRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 #include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
@@ -17,7 +18,6 @@ namespace
 // Instances from this index on work on a machine's own tables, which are never repaired.
 constexpr int32_t FIRST_ONLINE_INDEX = 8;
 
-constexpr uint32_t CALCULATED_CLASS = 0x2000;
 constexpr uint32_t NO_INPUT_CLASS = 0x8000;
 // The input classes an analog and an On-Off switch need.
 constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x6008;

@@ -12,10 +12,6 @@ using namespace vyrgea;
 
 namespace
 {
-
-// Measured (connected) inputs, and inputs converted by a host variable.
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
-constexpr uint32_t CALCULATED_CLASS = 0x2000;
 // The class of an input the measurement-input table does not configure.
 constexpr uint32_t NO_INPUT_CLASS = 0x8000;
 

@@ -5,6 +5,7 @@
 #include "StringIds.h"
 
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/MeasurementInputTable.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
@@ -17,7 +18,6 @@
 namespace
 {
 
-constexpr uint32_t CALCULATED_CLASS = 0x2000;
 constexpr uint32_t ON_OFF_SWITCH_CLASSES = 0x4110;
 constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x4008;
 constexpr uint16_t SWITCH_BITS = GEA_ON_OFF_SWITCH | GEA_ANALOG_SWITCH;

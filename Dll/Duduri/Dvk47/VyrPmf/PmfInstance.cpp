@@ -25,7 +25,6 @@ namespace
 constexpr size_t CONFIG_WORDS = 14;
 constexpr size_t FIRST_MAP_WORD = 4;
 constexpr size_t TABLE_BYTES = 16;
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
 // The two configuration codes of a fuel pressure command.
 constexpr uint16_t FUEL_PRESSURE_COMMAND = 0x2006, FUEL_PRESSURE_COMMAND_ALT = 0x4001;
 const std::vector<uint16_t> kHeader{2, 3, 5};

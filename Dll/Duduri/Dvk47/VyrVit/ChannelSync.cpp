@@ -10,9 +10,6 @@
 
 namespace
 {
-
-// A measurement input connected to a channel of the ECU.
-constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
 // The transmission mode of the sends to a newly connected machine.
 constexpr int32_t CONNECTION_SEND = 3;
 

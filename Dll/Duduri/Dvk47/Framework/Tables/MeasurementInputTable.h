@@ -61,6 +61,10 @@ private:
 
 // The class mask of a channel code: TypeClassMask, 0 for a code below 0x100.
 uint32_t ChannelClass(uint16_t channel);
+// Classes of ChannelClass: an input connected to a channel of the ECU, and one calculated
+// (converted) by a host variable.
+inline constexpr uint32_t CONNECTED_CLASSES = 0x71FC;
+inline constexpr uint32_t CALCULATED_CLASS = 0x2000;
 
 // The table of these records under its size word.
 std::vector<uint16_t> MeasurementInputWords(const std::vector<MeasurementInput>& records);
