@@ -103,13 +103,14 @@ bool CCalInstance::ReadTables(const CalDescriptor& descriptor)
 {
     const size_t n = descriptor.TableCount();
     tableNames.assign(n, {});
-    inputNames.assign(n, {});
     conversionNames.assign(n, {});
     for (size_t i = 0; i < n; ++i)
     {
         tables.emplace_back();
+        // A table's input must name a variable; its name is not kept.
+        std::string inputName;
         if (!ReadNamedTable(descriptor.TableId(i), tableNames[i], tables[i]) ||
-            !GetVariableNameById(*this, static_cast<int32_t>(descriptor.InputId(i)), inputNames[i]))
+            !GetVariableNameById(*this, static_cast<int32_t>(descriptor.InputId(i)), inputName))
             return false;
         inputIds.push_back(descriptor.InputId(i));
         tableStates.push_back(CHECK_NOT_RECEIVED);
@@ -165,7 +166,6 @@ void CCalInstance::FreeTables()
     ruleItems.clear();
     tables.clear();
     tableNames.clear();
-    inputNames.clear();
     inputIds.clear();
     inputClassMasks.clear();
     conversionNames.clear();

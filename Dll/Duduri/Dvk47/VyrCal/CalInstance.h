@@ -62,7 +62,7 @@ public:
     // One entry per calibration table, in descriptor order.
     std::vector<int32_t> tableStates;
     std::vector<uint32_t> inputIds;
-    std::vector<std::string> tableNames, inputNames, conversionNames;
+    std::vector<std::string> tableNames, conversionNames;
     std::vector<uint32_t> inputClassMasks;
     std::vector<std::vector<uint16_t>> tables;
     int32_t tickOverBase = 0, tickOverOffset = 0, tickOverPosition = 0;
