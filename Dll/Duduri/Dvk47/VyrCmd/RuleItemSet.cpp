@@ -1,7 +1,6 @@
 #include "RuleItemSet.h"
 
-#include "Framework/Host/ItemRequests.h"
-#include "Framework/Host/VariableRequests.h"
+#include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Protocol/ModuleInstance.h"
 
 #include <vector>
@@ -21,12 +20,7 @@ void CRuleItemSet::Apply(CModuleInstance& inst, const RuleContext& context) cons
     for (const CRuleItem& item : items)
     {
         const int32_t holds = RuleItemHolds(item, context) ? 1 : 0;
-        for (const std::string& name : item.fncNames)
-            EnableFncItem(inst, name, holds);
-        for (const std::string& name : item.supNames)
-            EnableSupItem(inst, name, holds);
-        for (const std::string& name : item.datNames)
-            SetActiveFlag(inst, name, holds);
+        ApplyRuleItem(inst, item, holds);
     }
 }
 

@@ -2,7 +2,6 @@
 // scale rules, the configuration mask and the data items sent to the machine.
 #include "EmgInstance.h"
 
-#include "Framework/Host/ItemRequests.h"
 #include "Framework/Host/MapRequests.h"
 #include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
@@ -72,12 +71,7 @@ void CEmgInstance::ApplyRuleItems()
     for (const CRuleItem& item : items)
     {
         const int32_t applies = Applies(item) ? 1 : 0;
-        for (const std::string& name : item.fncNames)
-            EnableFncItem(*this, name, applies);
-        for (const std::string& name : item.supNames)
-            EnableSupItem(*this, name, applies);
-        for (const std::string& name : item.datNames)
-            SetActiveFlag(*this, name, applies);
+        ApplyRuleItem(*this, item, applies);
     }
     ApplyRailMapInputs();
 }

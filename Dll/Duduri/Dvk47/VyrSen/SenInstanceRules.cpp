@@ -129,12 +129,7 @@ void CSenInstance::ApplyRuleItems()
     for (const CRuleItem& rule : rules)
     {
         const int32_t holds = RuleHolds(rule, bank) ? 1 : 0;
-        for (const std::string& name : rule.fncNames)
-            EnableFncItem(*this, name, holds);
-        for (const std::string& name : rule.supNames)
-            EnableSupItem(*this, name, holds);
-        for (const std::string& name : rule.datNames)
-            SetActiveFlag(*this, name, holds);
+        ApplyRuleItem(*this, rule, holds);
     }
 }
 
