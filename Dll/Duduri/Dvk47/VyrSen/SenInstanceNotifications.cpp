@@ -4,6 +4,7 @@
 #include "StringIds.h"
 
 #include "Framework/Host/MapRequests.h"
+#include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Text/TextLoad.h"
@@ -153,11 +154,5 @@ void CSenInstance::Disconnected(const std::string& name)
     (void)name;
     if (!(state & STATE_LOADED) || !IsMachine())
         return;
-    // A flag that cannot be read counts as set.
-    int32_t a = 1;
-    int32_t b = 1;
-    GetSyncFlagA(*this, companionTableName, a);
-    GetSyncFlagB(*this, companionTableName, b);
-    if (a != 0 && b != 0)
-        TransmitVariable(*this, companionTableName, TRANSMIT_ON_DISCONNECTION);
+    SendOnDisconnection(*this, companionTableName);
 }

@@ -73,8 +73,7 @@ void CSrnInstance::WriteAngle(int32_t raw)
         EndAction(*this);
         return;
     }
-    int32_t connection = -1;
-    if (IsMachine() && GetConnectionState(*this, connection) && connection != -1)
+    if (MachineConnected())
         SendAngle();
 }
 
@@ -93,8 +92,7 @@ void CSrnInstance::RestoreAngle(int32_t raw)
         return;
     }
     state &= ~STATE_LIVE_TUNING;
-    int32_t connection = -1;
-    if (!IsMachine() || !GetConnectionState(*this, connection) || connection == -1)
+    if (!MachineConnected())
     {
         EndAction(*this);
         return;

@@ -25,21 +25,19 @@ void CSrnInstance::CheckHomogeneity()
         CheckSensor(i);
 }
 
-bool CSrnInstance::CheckSensor(size_t i)
+void CSrnInstance::CheckSensor(size_t i)
 {
     if (i >= sensorStates.size())
-        return false;
+        return;
     const std::string name = configTableNames[i];
     std::vector<std::wstring> lines;
-    bool passed = false;
     if (GetVariableClass(*this, name, false) != 0 && i < sensorStates.size())
     {
         const SensorVerdict verdict = JudgeSensorTable(configTables[i], AllowedConfigs(sensorHeaders[i]));
         sensorStates[i] = verdict.state;
         for (uint32_t fault : verdict.faults)
             lines.push_back(LoadTextW(fault));
-        passed = verdict.state == CHECK_OK;
-        if (passed)
+        if (verdict.state == CHECK_OK)
             SetErrorMark(*this, name, 0);
     }
     // A request's message box lets the host call in: the sensor is looked up again.
@@ -47,7 +45,6 @@ bool CSrnInstance::CheckSensor(size_t i)
         (sensorStates[i] == CHECK_ERRORS || sensorStates[i] == CHECK_FORMAT_UNKNOWN))
         SetErrorMark(*this, name, 1, true);
     PublishFaults(i, lines);
-    return passed;
 }
 
 void CSrnInstance::ApplyRuleItems()

@@ -104,9 +104,7 @@ ActionOutcome CSrnInstance::OpenTypeDialog(SensorCode sensor)
     CZorCalSrnDialog dialog(plat::MainWindow(), *this, title + L" " + GetMachineName(*this),
                             static_cast<size_t>(actionSensor));
     typeWriteFailed_ = false;
-    typeDialog = &dialog;
     const int result = RunModal(dialog);
-    typeDialog = nullptr;
     if (result != plat::IDOK)
         return ActionOutcome::Cancelled;
     return typeWriteFailed_ ? ActionOutcome::Ended : ActionOutcome::Accepted;

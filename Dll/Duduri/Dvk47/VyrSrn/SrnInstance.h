@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class CZorCalSrnDialog;
 class CZorCalPhaDialog;
 class CZorCalPmhDialog;
 
@@ -76,7 +75,6 @@ public:
 
     int actionSensor = -1;
     int deferSensor = -1;
-    CZorCalSrnDialog* typeDialog = nullptr;
     std::unique_ptr<CZorCalPmhDialog> pmhDialog;
     std::unique_ptr<CZorCalPhaDialog> phaDialog;
     std::vector<SensorHeader> sensorHeaders;
@@ -111,7 +109,7 @@ protected:
 private:
     bool ReadSensors(const std::vector<uint32_t>& words);
     void ApplyRuleItems();
-    bool CheckSensor(size_t i);
+    void CheckSensor(size_t i);
     bool ReadConfigTable(size_t i);
     int FindSensorRecord(SensorCode sensor) const;
     // The object the action of that kind works on: the sensor's table or its angle variable.

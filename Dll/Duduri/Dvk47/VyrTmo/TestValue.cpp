@@ -1,10 +1,11 @@
 #include "TestValue.h"
 
+#include "Framework/Tables/TableChecks.h"
+
 namespace
 {
 
 constexpr int32_t TEST_SPEED = 3000;
-constexpr size_t FIRST_AXIS = 9;
 
 // Where a value falls on an axis: the point at or below it, and when interpolated the distance
 // past that point and the width to the next one (0: no interpolation).
@@ -60,9 +61,9 @@ int32_t TestValueFromMap(std::span<const uint16_t> map, int32_t voltage)
     const size_t nx = map[1];
     const size_t ny = map[2];
     const uint16_t flags = map[3];
-    const auto first = map.subspan(FIRST_AXIS, nx);
-    const auto second = map.subspan(FIRST_AXIS + nx, ny);
-    const auto values = map.subspan(FIRST_AXIS + nx + ny);
+    const auto first = map.subspan(MAP_HEADER_WORDS, nx);
+    const auto second = map.subspan(MAP_HEADER_WORDS + nx, ny);
+    const auto values = map.subspan(MAP_HEADER_WORDS + nx + ny);
     const AxisPosition x = Locate(first, TEST_SPEED, flags & 0x1, flags & 0x4);
     const AxisPosition y = Locate(second, voltage, flags & 0x2, flags & 0x8);
     auto at = [&](size_t i, size_t j) -> int32_t { return values[i * ny + j]; };

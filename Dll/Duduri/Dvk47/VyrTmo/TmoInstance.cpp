@@ -8,6 +8,7 @@
 
 #include "Framework/Host/FailedRequest.h"
 #include "Framework/Host/InstanceRequests.h"
+#include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Tables/TableChecks.h"
@@ -20,7 +21,6 @@ namespace
 {
 
 constexpr size_t DESCRIPTOR_WORDS = 3;
-constexpr int32_t TRANSMIT_ON_DISCONNECT = 1;
 
 StrategyForm Form()
 {
@@ -112,7 +112,7 @@ int32_t CTmoInstance::InterpolateTestValue()
         return 0;
     std::vector<uint16_t> map;
     int32_t voltage = 0;
-    if (!ReadValueArray16(*this, testMapName, map) || map.size() < MAP_HEADER_WORDS || !CheckMapTable(map) ||
+    if (!ReadValueArray16(*this, testMapName, map) || !CheckMapTable(map) ||
         !ReadValueInt(*this, "ALIM_TENSION_0", voltage))
         return -1;
     return TestValueFromMap(map, voltage);
@@ -140,8 +140,7 @@ void CTmoInstance::SendCommand(const std::vector<uint16_t>& words)
     if (!WriteValueArray16(*this, tableName, words))
         return;
     lastWritten = words;
-    int32_t connection = -1;
-    if (IsMachine() && GetConnectionState(*this, connection) && connection != -1)
+    if (MachineConnected())
         TransmitVariable(*this, tableName);
 }
 
@@ -186,20 +185,12 @@ void CTmoInstance::OnMachineConnected(const std::string& name)
         editDialog->EnterTestMode();
 }
 
-// A failed flag request counts as set.
 void CTmoInstance::OnMachineDisconnected(const std::string& name)
 {
     (void)name;
     if (!(state & STATE_LOADED) || !IsMachine())
         return;
-    int32_t a = 1;
-    int32_t b = 1;
-    if (!GetSyncFlagA(*this, tableName, a))
-        a = 1;
-    if (!GetSyncFlagB(*this, tableName, b))
-        b = 1;
-    if (a != 0 && b != 0)
-        TransmitVariable(*this, tableName, TRANSMIT_ON_DISCONNECT);
+    SendOnDisconnection(*this, tableName);
     if (editDialog)
         editDialog->OnMachineDisconnected();
 }

@@ -1,5 +1,6 @@
 #include "Framework/Can/CanInstance.h"
 
+#include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
 
@@ -77,10 +78,5 @@ void CCanInstance::Disconnected(const std::string& name)
     (void)name;
     if (!(state & STATE_LOADED) || !IsMachine())
         return;
-    int32_t a = 1;
-    int32_t b = 1;
-    GetSyncFlagA(*this, valueTableName, a);
-    GetSyncFlagB(*this, valueTableName, b);
-    if (a != 0 && b != 0)
-        TransmitVariable(*this, valueTableName, TRANSMIT_ON_DISCONNECTION);
+    SendOnDisconnection(*this, valueTableName);
 }

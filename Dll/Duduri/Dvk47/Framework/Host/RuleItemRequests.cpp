@@ -92,3 +92,13 @@ void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<
     if (flagA == 0 && flagB == 0)
         TransmitVariable(inst, name, TRANSMIT_ON_CONNECTION);
 }
+
+void SendOnDisconnection(CModuleInstance& inst, const std::string& name)
+{
+    int32_t flagA = 1;
+    int32_t flagB = 1;
+    GetSyncFlagA(inst, name, flagA);
+    GetSyncFlagB(inst, name, flagB);
+    if (flagA != 0 && flagB != 0)
+        TransmitVariable(inst, name, TRANSMIT_ON_DISCONNECTION);
+}

@@ -41,3 +41,6 @@ void ApplyRuleItem(CModuleInstance& inst, const CRuleItem& item, int32_t value);
 // Sends one scalar data item to the connected machine when neither sync flag holds it back.
 // `knownId` spares the identifier request.
 void SendDataItem(CModuleInstance& inst, const std::string& name, std::optional<int32_t> knownId);
+// At a disconnection: sends the table when both sync flags are set (a flag that cannot be read
+// counts as set).
+void SendOnDisconnection(CModuleInstance& inst, const std::string& name);

@@ -121,6 +121,8 @@ public:
     std::unique_ptr<CZorReportBase> report;
 
 protected:
+    // The document is a machine and the host answers a connection to it.
+    bool MachineConnected();
     // Open: the user values (quiet, defaults kept), then the configuration; false when it cannot
     // be loaded.
     virtual void ReadUserValues() {}
@@ -239,7 +241,6 @@ private:
     bool BeginRefused(const std::string& name);
     bool DataNotReady(int kind);
     void TransmitWritten(int kind);
-    bool MachineConnected();
     void AskForReset();
     bool IsTransmitted(const std::string& name) const;
     void FinishTransmissions();
