@@ -19,12 +19,8 @@ namespace
 constexpr int32_t FIRST_ONLINE_INDEX = 8;
 
 constexpr uint32_t NO_INPUT_CLASS = 0x8000;
-// The input classes an analog and an On-Off switch need.
-constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x6008;
-constexpr uint32_t ON_OFF_SWITCH_CLASSES = 0x4110;
 // Word 14's bits that no intervention may use.
 constexpr uint16_t RESERVED_BITS = 0x0300;
-constexpr uint16_t SWITCH_BITS = GEA_ON_OFF_SWITCH | GEA_ANALOG_SWITCH;
 
 constexpr uint16_t MAX_BLANKING = 10000;
 constexpr uint16_t MAX_RPM = 60000;
@@ -224,8 +220,9 @@ bool CGeaInstance::CheckSwitch(std::vector<std::wstring>& lines)
 bool CGeaInstance::CheckSwitchSuitsInput(std::vector<std::wstring>& lines)
 {
     const bool analog = table[GEA_SWITCH] & GEA_ANALOG_SWITCH;
-    const uint32_t needed = analog ? ANALOG_SWITCH_CLASSES : ON_OFF_SWITCH_CLASSES;
-    uint32_t fault = (switchInputClass & needed) ? 0u : uint32_t{IDS_SWITCH_INVALID};
+    uint32_t fault = SwitchSuits(analog ? GEA_ANALOG_SWITCH : GEA_ON_OFF_SWITCH, switchInputClass)
+                         ? 0u
+                         : uint32_t{IDS_SWITCH_INVALID};
     if (!fault && analog)
     {
         const std::optional<ValueRange> range = RangeOf(switchInputClass, switchCalcVarName);

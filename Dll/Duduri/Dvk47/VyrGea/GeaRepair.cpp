@@ -10,10 +10,6 @@ using namespace vyrgea;
 namespace
 {
 
-constexpr uint16_t SWITCH_BITS = GEA_ON_OFF_SWITCH | GEA_ANALOG_SWITCH;
-constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x6008;
-constexpr uint32_t ON_OFF_SWITCH_CLASSES = 0x4110;
-
 // One NEUTRAL gear at 0 to 0, the common values at their maxima, no switch, no scale input.
 std::vector<uint16_t> DefaultTable()
 {
@@ -70,12 +66,6 @@ void RepairGears(std::vector<uint16_t>& table, size_t maxGears, const std::optio
     }
 }
 
-bool Suits(uint16_t switchBit, uint32_t inputClass)
-{
-    return (inputClass & (switchBit == GEA_ANALOG_SWITCH ? ANALOG_SWITCH_CLASSES : ON_OFF_SWITCH_CLASSES)) !=
-           0;
-}
-
 // Only the ECU's options; one switch type that suits the input, else On-Off when the input and the
 // ECU allow it, else analog.
 void RepairSwitch(std::vector<uint16_t>& table, CGeaInstance& instance)
@@ -83,10 +73,12 @@ void RepairSwitch(std::vector<uint16_t>& table, CGeaInstance& instance)
     uint16_t& word = table[GEA_SWITCH];
     word &= static_cast<uint16_t>(instance.gearOptions);
     const uint16_t type = word & SWITCH_BITS;
-    if ((type == GEA_ON_OFF_SWITCH || type == GEA_ANALOG_SWITCH) && Suits(type, instance.switchInputClass))
+    if ((type == GEA_ON_OFF_SWITCH || type == GEA_ANALOG_SWITCH) &&
+        SwitchSuits(type, instance.switchInputClass))
         return;
     word &= static_cast<uint16_t>(~SWITCH_BITS);
-    if (Suits(GEA_ON_OFF_SWITCH, instance.switchInputClass) && (instance.gearOptions & GEA_ON_OFF_SWITCH))
+    if (SwitchSuits(GEA_ON_OFF_SWITCH, instance.switchInputClass) &&
+        (instance.gearOptions & GEA_ON_OFF_SWITCH))
         word |= GEA_ON_OFF_SWITCH;
     else
         word |= GEA_ANALOG_SWITCH;

@@ -2,6 +2,7 @@
 
 #include "GeaControls.h"
 #include "GeaSettingDialog.h"
+#include "GeaTable.h"
 #include "StringIds.h"
 
 #include "Framework/Host/VariableRequests.h"
@@ -18,9 +19,6 @@
 namespace
 {
 
-constexpr uint32_t ON_OFF_SWITCH_CLASSES = 0x4110;
-constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x4008;
-constexpr uint16_t SWITCH_BITS = GEA_ON_OFF_SWITCH | GEA_ANALOG_SWITCH;
 constexpr uint16_t NO_UPSHIFT_THRESHOLD = 0xFFFF;
 
 const SwitchPageForm kFull{IDD_SWITCH,
@@ -138,13 +136,12 @@ void CGeaSwitchPage::FillSwitchTypes()
     struct Type
     {
         uint16_t bit;
-        uint32_t classes;
         uint32_t text;
     };
-    for (const Type& type : {Type{GEA_ON_OFF_SWITCH, ON_OFF_SWITCH_CLASSES, IDS_ON_OFF_SWITCH},
-                             Type{GEA_ANALOG_SWITCH, ANALOG_SWITCH_CLASSES, IDS_ANALOG_SWITCH}})
+    for (const Type& type :
+         {Type{GEA_ON_OFF_SWITCH, IDS_ON_OFF_SWITCH}, Type{GEA_ANALOG_SWITCH, IDS_ANALOG_SWITCH}})
     {
-        if (!(instance_.gearOptions & type.bit) || !(inputClass & type.classes))
+        if (!(instance_.gearOptions & type.bit) || !vyrgea::SwitchSuits(type.bit, inputClass))
             continue;
         combo.AddString(LoadTextW(type.text));
         typeValues_.push_back(type.bit);
@@ -211,7 +208,7 @@ void CGeaSwitchPage::OnTypeChosen()
         return;
     typeSelection_ = selected;
     uint16_t& word = table_[GEA_SWITCH];
-    word = static_cast<uint16_t>((word & ~SWITCH_BITS) | typeValues_[static_cast<size_t>(selected)]);
+    word = static_cast<uint16_t>((word & ~vyrgea::SWITCH_BITS) | typeValues_[static_cast<size_t>(selected)]);
     if (word & GEA_ON_OFF_SWITCH)
         word &= static_cast<uint16_t>(~(GEA_DOWNSHIFT_THROTTLE_MODIFICATION | GEA_DOWNSHIFT_IGNITION_CUT));
     RefreshThresholds();

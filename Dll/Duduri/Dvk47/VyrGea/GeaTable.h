@@ -10,6 +10,18 @@
 namespace vyrgea
 {
 
+// The switch's two types in word 14, and the input classes each needs.
+inline constexpr uint16_t SWITCH_BITS = GEA_ON_OFF_SWITCH | GEA_ANALOG_SWITCH;
+inline constexpr uint32_t ANALOG_SWITCH_CLASSES = 0x6008;
+inline constexpr uint32_t ON_OFF_SWITCH_CLASSES = 0x4110;
+
+// An input of that class can drive a switch of that type (GEA_ANALOG_SWITCH or GEA_ON_OFF_SWITCH).
+constexpr bool SwitchSuits(uint16_t switchBit, uint32_t inputClass)
+{
+    return (inputClass & (switchBit == GEA_ANALOG_SWITCH ? ANALOG_SWITCH_CLASSES : ON_OFF_SWITCH_CLASSES)) !=
+           0;
+}
+
 // The layouts a gearbox table may have: the current one (word 1 = 8, 33 header words), the older
 // one (word 1 = 9, 35 header words, which offline instances rewrite), or none the ECU knows.
 enum class GearboxLayout
