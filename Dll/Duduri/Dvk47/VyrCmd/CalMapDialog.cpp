@@ -3,6 +3,8 @@
 #include "CmdInstance.h"
 #include "DialogTexts.h"
 
+#include "Framework/Tables/WordPair.h"
+
 #include "plat/Constants.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ CZorCalMapDialog::CZorCalMapDialog(plat::Window* parent, CCmdInstance& instance,
 void CZorCalMapDialog::OnOK()
 {
     EndDialog(plat::IDOK);
-    StoreInputId(record_, verticalLow_, verticalLow_ + 1, vertical_.id);
-    StoreInputId(record_, horizontalLow_, horizontalLow_ + 1, horizontal_.id);
+    StorePairInput(record_, verticalLow_, vertical_.id);
+    StorePairInput(record_, horizontalLow_, horizontal_.id);
     edited_ = {{output_, record_}};
 }

@@ -5,6 +5,8 @@
 #include "DialogTexts.h"
 #include "EditSelector.h"
 
+#include "Framework/Tables/WordPair.h"
+
 #include "plat/ComboBox.h"
 #include "plat/Constants.h"
 
@@ -46,6 +48,6 @@ bool CZorCalMotDialog::OnInitDialog()
 void CZorCalMotDialog::OnOK()
 {
     EndDialog(plat::IDOK);
-    StoreInputId(record_, low_, low_ + 1, horizontal_.id);
+    StorePairInput(record_, low_, horizontal_.id);
     edited_ = {{output_, record_}};
 }

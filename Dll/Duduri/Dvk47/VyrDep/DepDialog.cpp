@@ -14,6 +14,7 @@
 #include "Framework/Host/VariableRequests.h"
 #include "Framework/Protocol/MessageCaption.h"
 #include "Framework/Reports/Report.h"
+#include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
@@ -56,13 +57,6 @@ constexpr std::array<int, 3> kCumulativeEdits{IDC_CUMULATIVE_DELAY, IDC_SWITCH_O
 uint32_t Word32(const std::vector<uint16_t>& table, size_t low)
 {
     return table[low] | static_cast<uint32_t>(table[low + 1]) << 16;
-}
-
-void StorePair(std::vector<uint16_t>& table, size_t low, int32_t id)
-{
-    const uint32_t value = id == -1 ? 0xFFFF0000u : static_cast<uint32_t>(id);
-    table[low] = static_cast<uint16_t>(value & 0xFFFF);
-    table[low + 1] = static_cast<uint16_t>(value >> 16);
 }
 
 } // namespace
@@ -359,8 +353,8 @@ void CZorCalDepDialog::OnOK()
     uint32_t unchangedMaps = 0;
     for (size_t d = 0; d < editedTables_.size(); ++d)
     {
-        StorePair(editedTables_[d], REC_DATA, dataIds_[d]);
-        StorePair(editedTables_[d], REC_CONDITION, conditionIds_[d]);
+        StorePairInput(editedTables_[d], REC_DATA, dataIds_[d]);
+        StorePairInput(editedTables_[d], REC_CONDITION, conditionIds_[d]);
         std::vector<uint16_t> map;
         if (!mapUnread_[d] && ReadMap(d, map) && map == mapsAtStart_[d])
             unchangedMaps |= 1u << d;

@@ -28,7 +28,7 @@ CZorCalMapDialog::CZorCalMapDialog(plat::Window* parent, CEmgInstance& instance,
 void CZorCalMapDialog::OnOK()
 {
     plat::Dialog::OnOK();
-    StoreInputId(engineCopy_, wordIndex_, wordIndex_ + 1, vertical_.id);
-    StoreInputId(engineCopy_, wordIndex_ + 2, wordIndex_ + 3, horizontal_.id);
+    StorePairInput(engineCopy_, wordIndex_, vertical_.id);
+    StorePairInput(engineCopy_, wordIndex_ + 2, horizontal_.id);
     emg_.WriteEngineScales(engineCopy_);
 }

@@ -1,5 +1,7 @@
 #include "GroupTable.h"
 
+#include "Framework/Tables/WordPair.h"
+
 #include <algorithm>
 
 std::vector<uint16_t> DefaultGroupTable()
@@ -63,9 +65,5 @@ void ClampLimits(std::vector<uint16_t>& table, size_t g, const ValueRange& range
 
 void SetGroupVariable(std::vector<uint16_t>& table, size_t g, int32_t id)
 {
-    if (GroupIdWord(g) + 1 >= table.size())
-        return;
-    const uint32_t value = id == -1 ? 0xFFFF0000u : static_cast<uint32_t>(id);
-    table[GroupIdWord(g)] = static_cast<uint16_t>(value & 0xFFFF);
-    table[GroupIdWord(g) + 1] = static_cast<uint16_t>(value >> 16);
+    StorePairInput(table, GroupIdWord(g), id);
 }

@@ -6,6 +6,7 @@
 
 #include "Framework/Host/TextListRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
@@ -260,7 +261,7 @@ void CZorCalCosDialog::OnOK()
     p.record = record_;
     PasteConfiguration(p.record, p.buffer.recordWords, p.map, checked(IDC_PASTE_INIT));
     if (checked(IDC_PASTE_VERTICAL))
-        SetScaleInput(p.record, REC_VERTICAL_LOW, verticalId_);
+        StorePairInput(p.record, REC_VERTICAL_LOW, verticalId_);
     if (checked(IDC_PASTE_HORIZONTAL))
-        SetScaleInput(p.record, REC_HORIZONTAL_LOW, horizontalId_);
+        StorePairInput(p.record, REC_HORIZONTAL_LOW, horizontalId_);
 }

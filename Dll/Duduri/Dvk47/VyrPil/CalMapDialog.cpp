@@ -36,6 +36,6 @@ CZorCalMapDialog::CZorCalMapDialog(plat::Window* parent, CPilInstance& instance,
 void CZorCalMapDialog::OnOK()
 {
     EndDialog(plat::IDOK);
-    StoreInputId(record_, REC_VERTICAL_LOW, REC_VERTICAL_HIGH, vertical_.id);
-    StoreInputId(record_, REC_HORIZONTAL_LOW, REC_HORIZONTAL_HIGH, horizontal_.id);
+    StorePairInput(record_, REC_VERTICAL_LOW, vertical_.id);
+    StorePairInput(record_, REC_HORIZONTAL_LOW, horizontal_.id);
 }

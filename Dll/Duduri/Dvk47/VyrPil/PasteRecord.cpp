@@ -85,13 +85,4 @@ void PasteConfiguration(std::vector<uint16_t>& r, std::span<const uint16_t> b, b
         PasteInitialisation(r, b);
 }
 
-void SetScaleInput(std::vector<uint16_t>& record, size_t lowWord, int32_t id)
-{
-    if (record.size() < lowWord + 2)
-        return;
-    const auto value = static_cast<uint32_t>(id);
-    record[lowWord] = id == -1 ? 0 : static_cast<uint16_t>(value & 0xFFFF);
-    record[lowWord + 1] = id == -1 ? 0xFFFF : static_cast<uint16_t>(value >> 16);
-}
-
 } // namespace vyrpil

@@ -14,8 +14,4 @@ namespace vyrpil
 void PasteConfiguration(std::vector<uint16_t>& r, std::span<const uint16_t> b, bool configuration,
                         bool initialisation);
 
-// Sets the scale input words from lowWord (low half, then high half) to the identifier, or to
-// no input (0, 0xFFFF) for -1. Nothing for a record without those words.
-void SetScaleInput(std::vector<uint16_t>& record, size_t lowWord, int32_t id);
-
 } // namespace vyrpil

@@ -9,6 +9,7 @@
 #include "Framework/Host/TextListRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/MainWindow.h"
@@ -108,8 +109,8 @@ ActionOutcome CPilInstance::PasteModule()
     if (ReadValueArray16(*this, map, stored) && stored != b.mapWords)
         WriteMap(map, b.mapWords);
     std::vector<uint16_t> record = b.recordWords;
-    SetScaleInput(record, REC_VERTICAL_LOW, VariableIdOf(b.verticalName));
-    SetScaleInput(record, REC_HORIZONTAL_LOW, VariableIdOf(b.horizontalName));
+    StorePairInput(record, REC_VERTICAL_LOW, VariableIdOf(b.verticalName));
+    StorePairInput(record, REC_HORIZONTAL_LOW, VariableIdOf(b.horizontalName));
     return WriteChangedRecord(m, record) ? ActionOutcome::Accepted : ActionOutcome::Ended;
 }
 

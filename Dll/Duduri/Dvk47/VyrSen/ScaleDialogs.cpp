@@ -6,6 +6,7 @@
 
 #include "Framework/Host/MapRequests.h"
 #include "Framework/Host/VariableRequests.h"
+#include "Framework/Tables/WordPair.h"
 #include "Framework/Text/TextLoad.h"
 
 #include "plat/ComboBox.h"
@@ -37,9 +38,7 @@ void StorePair(std::vector<uint16_t>& table, size_t k, int32_t id)
 {
     if (k + 1 >= table.size() || (id == -1 && table[k] == 0))
         return;
-    const auto value = id == -1 ? 0xFFFF0000u : static_cast<uint32_t>(id);
-    table[k] = static_cast<uint16_t>(value & 0xFFFF);
-    table[k + 1] = static_cast<uint16_t>(value >> 16);
+    StorePairInput(table, k, id);
 }
 
 std::wstring TextOf(CSenInstance& inst, const std::string& name)

@@ -41,15 +41,6 @@ void CZorCalMapDialogBase::SetCurrentInput(ScaleInput& input, uint32_t id)
     }
 }
 
-void CZorCalMapDialogBase::StoreInputId(std::vector<uint16_t>& table, size_t low, size_t high, int32_t id)
-{
-    if (low >= table.size() || high >= table.size())
-        return;
-    const uint32_t bits = static_cast<uint32_t>(id);
-    table[low] = id == -1 ? 0 : static_cast<uint16_t>(bits & 0xFFFF);
-    table[high] = id == -1 ? 0xFFFF : static_cast<uint16_t>(bits >> 16);
-}
-
 bool CZorCalMapDialogBase::OnInitDialog()
 {
     plat::Dialog::OnInitDialog();

@@ -43,9 +43,6 @@ protected:
 
     // The current input of a table pair: its name, or "NO DATA" and -1 when nothing names it.
     void SetCurrentInput(ScaleInput& input, uint32_t id);
-    // Stores an identifier into a pair of words of a table, low half first; -1 stores (0, 0xFFFF).
-    // A pair outside the table is left alone.
-    static void StoreInputId(std::vector<uint16_t>& table, size_t low, size_t high, int32_t id);
 
     // Caption, candidates, then each combo the form lets the user choose.
     bool OnInitDialog() override;

@@ -43,8 +43,8 @@ void CZorTableMapDialog::OnOK()
 {
     plat::Dialog::OnOK();
     if (tableForm_.verticalPair)
-        StoreInputId(copy_, *tableForm_.verticalPair, *tableForm_.verticalPair + 1, vertical_.id);
+        StorePairInput(copy_, *tableForm_.verticalPair, vertical_.id);
     if (tableForm_.horizontalPair)
-        StoreInputId(copy_, *tableForm_.horizontalPair, *tableForm_.horizontalPair + 1, horizontal_.id);
+        StorePairInput(copy_, *tableForm_.horizontalPair, horizontal_.id);
     strategy_.WriteEditedTable(copy_);
 }
