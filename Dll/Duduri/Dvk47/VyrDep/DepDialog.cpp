@@ -271,10 +271,7 @@ void CZorCalDepDialog::OnSelendokData()
     if (dataLocked_)
         return;
     dataSelection_ = combo.GetCurSel();
-    int32_t id = -1;
-    const std::string name = candidates_.NameAt(dataSelection_);
-    if (name.empty() || !HasVariable(instance_, name) || !GetVariableId(instance_, name, id))
-        id = -1;
+    const int32_t id = VariableIdOrNone(instance_, candidates_.NameAt(dataSelection_));
     dataIds_[current_] = id;
     UpdateChange(DATA_CHANGED, id, initialDataIds_[current_]);
     UpdateAlarms();
@@ -290,10 +287,7 @@ void CZorCalDepDialog::OnSelendokCondition()
     if (conditionLocked_)
         return;
     conditionSelection_ = combo.GetCurSel();
-    int32_t id = -1;
-    const std::string name = candidates_.NameAt(conditionSelection_);
-    if (name.empty() || !HasVariable(instance_, name) || !GetVariableId(instance_, name, id))
-        id = -1;
+    const int32_t id = VariableIdOrNone(instance_, candidates_.NameAt(conditionSelection_));
     conditionIds_[current_] = id;
     UpdateChange(CONDITION_CHANGED, id, initialConditionIds_[current_]);
     GotoDlgCtrl(&combo);

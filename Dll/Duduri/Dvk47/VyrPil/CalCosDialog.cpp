@@ -97,9 +97,9 @@ CZorCalCosDialog::CZorCalCosDialog(plat::Window* parent, CPilInstance& instance,
     if (record_.size() < RECORD_WORDS)
         record_.resize(RECORD_WORDS, 0);
     chosen_.buffer = instance.copyBuffer;
-    verticalId_ = instance.VariableIdOf(chosen_.buffer.verticalName);
+    verticalId_ = VariableIdOrNone(instance, chosen_.buffer.verticalName);
     verticalText_ = InputText(instance, chosen_.buffer.verticalName, verticalId_);
-    horizontalId_ = instance.VariableIdOf(chosen_.buffer.horizontalName);
+    horizontalId_ = VariableIdOrNone(instance, chosen_.buffer.horizontalName);
     horizontalText_ = InputText(instance, chosen_.buffer.horizontalName, horizontalId_);
 }
 

@@ -138,9 +138,6 @@ public:
     // The reinitialisation dialog's OK: writes each listed module's record that changed; false
     // when a write failed (the action has ended then, the modules after it are not written).
     bool StoreReinitRecords(const std::vector<vyrpil::ReinitRow>& rows);
-    // The identifier of the named variable in this Calibset; -1 for an empty name, a variable the
-    // Calibset does not hold or one whose identifier cannot be read.
-    int32_t VariableIdOf(const std::string& name);
 
     bool ReloadRecord(size_t m);
     bool ReloadOrderTable();

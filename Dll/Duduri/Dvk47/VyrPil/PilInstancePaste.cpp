@@ -84,14 +84,6 @@ std::string CPilInstance::InputName(uint32_t id)
     return name;
 }
 
-int32_t CPilInstance::VariableIdOf(const std::string& name)
-{
-    int32_t id = -1;
-    if (name.empty() || !HasVariable(*this, name) || !GetVariableId(*this, name, id))
-        return -1;
-    return id;
-}
-
 // Texts and map go over whatever their writes answer; the record's scale inputs are found again
 // by name in this Calibset. The paste works on its own copy of the buffer, which another
 // document's copy may replace while a request of this one is under way.
@@ -109,8 +101,8 @@ ActionOutcome CPilInstance::PasteModule()
     if (ReadValueArray16(*this, map, stored) && stored != b.mapWords)
         WriteMap(map, b.mapWords);
     std::vector<uint16_t> record = b.recordWords;
-    StorePairInput(record, REC_VERTICAL_LOW, VariableIdOf(b.verticalName));
-    StorePairInput(record, REC_HORIZONTAL_LOW, VariableIdOf(b.horizontalName));
+    StorePairInput(record, REC_VERTICAL_LOW, VariableIdOrNone(*this, b.verticalName));
+    StorePairInput(record, REC_HORIZONTAL_LOW, VariableIdOrNone(*this, b.horizontalName));
     return WriteChangedRecord(m, record) ? ActionOutcome::Accepted : ActionOutcome::Ended;
 }
 

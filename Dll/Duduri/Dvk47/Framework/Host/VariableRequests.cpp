@@ -56,6 +56,14 @@ bool GetVariableId(CModuleInstance& inst, const std::string& name, int32_t& id)
     return AskHostInt(inst, ACT_GET_VARIABLE_ID, name, id);
 }
 
+int32_t VariableIdOrNone(CModuleInstance& inst, const std::string& name)
+{
+    int32_t id = -1;
+    if (name.empty() || !HasVariable(inst, name) || !GetVariableId(inst, name, id))
+        return -1;
+    return id;
+}
+
 bool GetVariableKind(CModuleInstance& inst, const std::string& name, int32_t& kind)
 {
     return AskHostInt(inst, ACT_GET_VARIABLE_KIND, name, kind);

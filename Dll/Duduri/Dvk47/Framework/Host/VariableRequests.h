@@ -12,6 +12,9 @@ class CModuleInstance;
 // Quiet existence test: the host answers the object's identifier with data.
 bool HasVariable(CModuleInstance& inst, const std::string& name);
 bool GetVariableId(CModuleInstance& inst, const std::string& name, int32_t& id);
+// The identifier of the variable of that name, or -1 (no variable) for an empty name, a name the
+// host does not know or a failed request.
+int32_t VariableIdOrNone(CModuleInstance& inst, const std::string& name);
 // 0 scalar, 1 table, 2 map.
 bool GetVariableKind(CModuleInstance& inst, const std::string& name, int32_t& kind);
 bool GetVariableFlags(CModuleInstance& inst, const std::string& name, int32_t& flags);
