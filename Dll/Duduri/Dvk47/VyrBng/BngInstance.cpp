@@ -206,7 +206,7 @@ std::wstring CBngInstance::EditCaption()
     return TitleOf(mapName_) + L" " + GetMachineName(*this);
 }
 
-std::wstring CBngInstance::RefusalTitle(int kind)
+std::wstring CBngInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return TitleOf(tableName);

@@ -32,7 +32,7 @@ protected:
     void CheckHomogeneity() override;
     int RunEditDialog(const std::wstring& caption) override;
     std::wstring EditCaption() override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     bool IsWatched(const std::string& name, int family) override;
     bool ReadObject(const std::string& name, int family) override;
     void FreeTables() override;

@@ -93,7 +93,7 @@ bool CCalInstance::FindActionTarget(int kind)
     return currentTable >= 0;
 }
 
-std::wstring CCalInstance::RefusalTitle(int kind)
+std::wstring CCalInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     std::string title;

@@ -77,7 +77,7 @@ protected:
     bool FinalVerdict() override { return AllTablesValid(); }
     void FreeTables() override;
     bool FindActionTarget(int kind) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     uint32_t DataRefusal(int kind) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;

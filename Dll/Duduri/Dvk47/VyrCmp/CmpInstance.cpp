@@ -254,7 +254,7 @@ int32_t CCmpInstance::ActionCheckResult(int kind) const
     return IsActionCommand() ? checkResults[static_cast<size_t>(actionCommand)] : CHECK_FORMAT_UNKNOWN;
 }
 
-std::wstring CCmpInstance::RefusalTitle(int kind)
+std::wstring CCmpInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return IsActionCommand() ? TitleOf(commandTableNames[static_cast<size_t>(actionCommand)]) : L"";

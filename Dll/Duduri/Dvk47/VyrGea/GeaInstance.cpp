@@ -62,7 +62,7 @@ int CGeaInstance::RunMapDialog(size_t map, const std::wstring& caption)
 }
 
 // The refusals carry no title line.
-std::wstring CGeaInstance::RefusalTitle(int kind)
+std::wstring CGeaInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return {};

@@ -78,7 +78,7 @@ protected:
     void CheckHomogeneity() override;
     int RunEditDialog(const std::wstring& caption) override;
     int RunMapDialog(size_t map, const std::wstring& caption) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     bool FindActionTarget(int kind) override;
     uint32_t DataRefusal(int kind) override;
     bool IsWatched(const std::string& name, int family) override;

@@ -112,7 +112,7 @@ std::wstring CMrgInstance::EditCaption()
     return TitleOf(mapName_) + L" " + GetMachineName(*this);
 }
 
-std::wstring CMrgInstance::RefusalTitle(int kind)
+std::wstring CMrgInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return tableName.empty() ? std::wstring() : TitleOf(tableName);

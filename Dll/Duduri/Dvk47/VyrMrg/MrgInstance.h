@@ -20,7 +20,7 @@ protected:
     void CheckHomogeneity() override;
     int RunEditDialog(const std::wstring& caption) override;
     std::wstring EditCaption() override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     void FreeTables() override { table.clear(); }
 
 private:

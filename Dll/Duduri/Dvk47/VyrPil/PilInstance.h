@@ -187,7 +187,7 @@ protected:
     bool FindActionTarget(int kind) override;
     int32_t ActionCheckResult(int kind) const override;
     uint32_t DataRefusal(int kind) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     std::wstring TransmissionTitle(const std::string& name) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;
@@ -213,7 +213,6 @@ private:
     uint32_t CopyRefusal() const;
     uint32_t PasteRefusal(int kind);
     uint32_t ReinitRefusal() const;
-    uint32_t RefusalOf(int kind);
     ActionOutcome RunReinitDialog();
     // The name of the variable of that identifier; empty for none or one not found.
     std::string InputName(uint32_t id);
@@ -228,8 +227,6 @@ private:
 
     // Whether the SET action's target is the module's map (else its description object).
     bool mapTargeted_ = false;
-    // The refusal the running begin shows, for its title line.
-    uint32_t refusal_ = 0;
 
     void WatchObjects();
     bool RecordRead(const std::string& name);

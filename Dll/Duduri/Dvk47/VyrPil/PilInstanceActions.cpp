@@ -95,12 +95,6 @@ int32_t CPilInstance::ActionCheckResult(int kind) const
 
 uint32_t CPilInstance::DataRefusal(int kind)
 {
-    refusal_ = RefusalOf(kind);
-    return refusal_;
-}
-
-uint32_t CPilInstance::RefusalOf(int kind)
-{
     switch (kind)
     {
     case ACTION_COPY:
@@ -123,11 +117,11 @@ uint32_t CPilInstance::RefusalOf(int kind)
 
 // The refusals that concern the module's record name it; those of the copy, the paste and the
 // reinitialisation do not, but for a copied record of unknown format.
-std::wstring CPilInstance::RefusalTitle(int kind)
+std::wstring CPilInstance::RefusalTitle(int kind, uint32_t refusal)
 {
     if (kind == ACTION_ORDER || pendingModule < 0)
         return {};
-    if (kind != ACTION_SET && kind != ACTION_CLAMP && refusal_ != IDS_FORMAT_UNKNOWN)
+    if (kind != ACTION_SET && kind != ACTION_CLAMP && refusal != IDS_FORMAT_UNKNOWN)
         return {};
     return RecordTitle(static_cast<size_t>(pendingModule));
 }

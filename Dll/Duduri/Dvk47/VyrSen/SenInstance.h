@@ -213,7 +213,7 @@ protected:
 
     bool FindActionTarget(int kind) override;
     int32_t ActionCheckResult(int kind) const override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;
     uint32_t RunningBits() const override;

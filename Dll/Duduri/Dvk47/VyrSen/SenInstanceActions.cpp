@@ -75,7 +75,7 @@ int32_t CSenInstance::ActionCheckResult(int kind) const
     return result == CHECK_NOT_RECEIVED ? CHECK_NOT_RECEIVED : CHECK_OK;
 }
 
-std::wstring CSenInstance::RefusalTitle(int kind)
+std::wstring CSenInstance::RefusalTitle(int kind, uint32_t)
 {
     return kind == ACTION_MOD ? HostText(*this, NameAt(averageConfigNames, editedAverageMap))
                               : std::wstring();

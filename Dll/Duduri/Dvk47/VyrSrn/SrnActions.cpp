@@ -86,7 +86,7 @@ uint32_t CSrnInstance::DataRefusal(int kind)
     return 0;
 }
 
-std::wstring CSrnInstance::RefusalTitle(int kind)
+std::wstring CSrnInstance::RefusalTitle(int kind, uint32_t)
 {
     return TitleOf(ActionObject(kind));
 }

@@ -99,7 +99,7 @@ protected:
     void RunOwedChecks(uint32_t cancelled) override;
     bool FindActionTarget(int kind) override;
     uint32_t DataRefusal(int kind) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;
     uint32_t RunningBits() const override;

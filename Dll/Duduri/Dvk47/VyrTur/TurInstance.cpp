@@ -267,7 +267,7 @@ bool CTurInstance::FindActionTarget(int kind)
     return true;
 }
 
-std::wstring CTurInstance::RefusalTitle(int kind)
+std::wstring CTurInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return TitleOf(packTableNames_.at(static_cast<size_t>(actionPack_)));

@@ -31,7 +31,7 @@ protected:
     bool ReadObject(const std::string& name, int family) override;
     bool CheckHeld() const override;
     bool FindActionTarget(int kind) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     std::wstring TransmissionTitle(const std::string& name) override { return TitleOf(name); }
     std::unique_ptr<CZorReportBase> NewReport(const std::wstring& caption, bool withSlots) override;
 

@@ -232,7 +232,7 @@ int32_t CVitInstance::ActionCheckResult(int kind) const
     return IsActionChannel() ? channels[static_cast<size_t>(actionChannel)].state : CHECK_NOT_RECEIVED;
 }
 
-std::wstring CVitInstance::RefusalTitle(int kind)
+std::wstring CVitInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return IsActionChannel() ? TitleOf(channels[static_cast<size_t>(actionChannel)].Name(OBJ_TABLE)) : L"";

@@ -57,7 +57,7 @@ protected:
     int RunEditDialog(const std::wstring& caption) override;
     int RunMapDialog(size_t map, const std::wstring& caption) override;
     std::wstring MapCaption(size_t map) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     bool FindActionTarget(int kind) override;
     int32_t ActionCheckResult(int kind) const override;
     bool IsWatched(const std::string& name, int family) override;

@@ -349,7 +349,7 @@ bool CConfigInstance::FindActionTarget(int kind)
     return true;
 }
 
-std::wstring CConfigInstance::RefusalTitle(int kind)
+std::wstring CConfigInstance::RefusalTitle(int kind, uint32_t)
 {
     (void)kind;
     return {};
@@ -539,7 +539,7 @@ bool CConfigInstance::DataNotReady(int kind)
     const uint32_t refusal = DataRefusal(kind);
     if (!refusal)
         return false;
-    const std::wstring title = RefusalTitle(kind);
+    const std::wstring title = RefusalTitle(kind, refusal);
     ShowMachineMessage(*this, (title.empty() ? L"" : title + L"\n") + LoadTextW(refusal), MB_ERROR);
     EndAction(*this);
     return true;

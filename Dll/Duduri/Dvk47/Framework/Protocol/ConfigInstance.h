@@ -168,9 +168,9 @@ protected:
     // Begin, once accepted and before the data are tested: whether the action names something the
     // module works on; false ends the action.
     virtual bool FindActionTarget(int kind);
-    // The line the refusals of a begun action carry between the machine name and their text;
-    // empty for none.
-    virtual std::wstring RefusalTitle(int kind);
+    // The line the refusal (a text id of DataRefusal) of a begun action carries between the
+    // machine name and its text; empty for none.
+    virtual std::wstring RefusalTitle(int kind, uint32_t refusal);
     // The line the final transmission error of an object carries between the machine name and
     // its text; empty for none.
     virtual std::wstring TransmissionTitle(const std::string& name);

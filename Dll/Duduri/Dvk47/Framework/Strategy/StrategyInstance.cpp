@@ -155,7 +155,7 @@ bool CStrategyInstance::FindActionTarget(int kind)
     return true;
 }
 
-std::wstring CStrategyInstance::RefusalTitle(int kind)
+std::wstring CStrategyInstance::RefusalTitle(int kind, uint32_t)
 {
     if (kind != STRATEGY_MAP)
         return {};

@@ -107,7 +107,7 @@ protected:
     bool TakeEcho(const std::string& name, int family) override;
     bool ReadObject(const std::string& name, int family) override;
     bool FindActionTarget(int kind) override;
-    std::wstring RefusalTitle(int kind) override;
+    std::wstring RefusalTitle(int kind, uint32_t refusal) override;
     ActionOutcome RunAction(int kind) override;
     uint32_t RunningBit(int kind) const override;
     uint32_t RunningBits() const override;
