@@ -8,26 +8,6 @@ CColorStatic::CColorStatic()
 {
 }
 
-// A control still attached would call into a hook that is gone.
-CColorStatic::~CColorStatic()
-{
-    Detach();
-}
-
-void CColorStatic::Attach(plat::Window& window)
-{
-    Detach();
-    control = &window;
-    window.Attach(this);
-}
-
-void CColorStatic::Detach()
-{
-    if (control && control->Hook() == this)
-        control->Detach();
-    control = nullptr;
-}
-
 std::optional<plat::ColorRef> CColorStatic::OnCtlColor(plat::PaintContext& dc)
 {
     dc.SetTextColor(textColor);
@@ -62,9 +42,4 @@ void CColorStatic::OnEnable(bool)
 {
     if (control)
         control->Invalidate(true);
-}
-
-void CColorStatic::OnWindowDestroyed()
-{
-    control = nullptr;
 }

@@ -1,27 +1,20 @@
 #pragma once
 
+#include "Framework/Dialogs/ControlHook.h"
+
 #include "plat/Colors.h"
-#include "plat/Window.h"
 
 #include <optional>
 
 // A static control whose background shows the control's state: the edit-field colour while
-// enabled, the dialog face while disabled. Its owner attaches it to a static of its dialog in
-// OnInitDialog and detaches it before the dialog object goes.
-class CColorStatic : public plat::WindowHook
+// enabled, the dialog face while disabled.
+class CColorStatic : public CControlHook
 {
 public:
     CColorStatic();
-    ~CColorStatic() override;
-    CColorStatic(const CColorStatic&) = delete;
-    CColorStatic& operator=(const CColorStatic&) = delete;
-
-    void Attach(plat::Window& control);
-    void Detach();
 
     std::optional<plat::ColorRef> OnCtlColor(plat::PaintContext& dc) override;
     void OnEnable(bool enabled) override;
-    void OnWindowDestroyed() override;
 
     // The owner may change it, then invalidate the control.
     plat::ColorRef enabledBackground;
@@ -40,5 +33,4 @@ private:
     plat::ColorRef disabledBackground;
     SolidBrush brush;
     bool wasEnabled = false;
-    plat::Window* control = nullptr;
 };

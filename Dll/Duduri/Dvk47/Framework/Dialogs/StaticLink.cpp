@@ -29,26 +29,6 @@ bool IsTextStatic(uint32_t style)
 
 } // namespace
 
-CStaticLink::~CStaticLink()
-{
-    Detach();
-}
-
-void CStaticLink::Attach(plat::Window& window)
-{
-    Detach();
-    control = &window;
-    window.Attach(this);
-    PreSubclassWindow();
-}
-
-void CStaticLink::Detach()
-{
-    if (control && control->Hook() == this)
-        control->Detach();
-    control = nullptr;
-}
-
 bool CStaticLink::OpenLink()
 {
     if (link.empty() || !plat::OpenLink(link))
@@ -92,9 +72,4 @@ bool CStaticLink::OnSetCursor()
         return false;
     plat::SetCursor(plat::Cursor::Hand);
     return true;
-}
-
-void CStaticLink::OnWindowDestroyed()
-{
-    control = nullptr;
 }

@@ -1,28 +1,20 @@
 #pragma once
 
+#include "Framework/Dialogs/ControlHook.h"
+
 #include "plat/Colors.h"
-#include "plat/Window.h"
 
 #include <optional>
 #include <string>
 
 // A static shown as a link: underlined text in the link colour, the hand cursor, and a click that
 // opens the module's own target through the platform. A control that cannot open anything beeps
-// once and from then on behaves as a plain static. Its owner attaches it to a static of its
-// dialog in OnInitDialog; it detaches itself when either side goes.
-class CStaticLink : public plat::WindowHook
+// once and from then on behaves as a plain static.
+class CStaticLink : public CControlHook
 {
 public:
     static constexpr plat::ColorRef kUnvisited = 0xFF0000; // blue
     static constexpr plat::ColorRef kVisited = 0x800080;   // purple
-
-    CStaticLink() = default;
-    ~CStaticLink() override;
-    CStaticLink(const CStaticLink&) = delete;
-    CStaticLink& operator=(const CStaticLink&) = delete;
-
-    void Attach(plat::Window& control);
-    void Detach();
 
     // True when a non-empty link was opened; the text then turns to the visited colour.
     bool OpenLink();
@@ -30,18 +22,11 @@ public:
     std::optional<plat::ColorRef> OnCtlColor(plat::PaintContext& dc) override;
     bool OnLButtonDown(plat::Point client) override;
     bool OnSetCursor() override;
-    void OnWindowDestroyed() override;
 
     // The target to open; empty: the string-table text of the control id.
     std::wstring link;
     plat::ColorRef color = kUnvisited;
     bool broken = false;
-
-protected:
-    // Runs once the control is attached, before it first paints.
-    virtual void PreSubclassWindow() {}
-
-    plat::Window* control = nullptr;
 
 private:
     bool underlined = false; // the underlined copy of the control's font made
