@@ -7,6 +7,9 @@
 namespace bench
 {
 
+// The flags word of a table whose class the modules accept (its top bit), as the builders set it.
+inline constexpr int32_t kClassFlags = static_cast<int32_t>(0x80000000);
+
 // `outputs` auxiliary outputs, a realistic mix of PWM and ON/OFF commands with their maps and
 // values, the flywheel table and every user list; the check finds no fault.
 std::string BuildVyrCmd(host::Calibset& set, int outputs);

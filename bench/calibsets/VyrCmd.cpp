@@ -57,7 +57,7 @@ void AddOutput(host::Calibset& set, std::vector<uint32_t>& words, int i)
 
     const std::string suffix = std::to_string(i);
     host::Object& record = set.Add(host::Object::Of("TAB_CMD_" + suffix, kRecordId + i, CommandRecord(o)));
-    record.flags = static_cast<int32_t>(0x80000000);
+    record.flags = kClassFlags;
     record.text = "Output " + std::to_string(i + 1);
     set.Add(host::Object::Of("TXT_CMD_" + suffix, kDescriptionId + i, std::string()));
     if (!o.mapped)

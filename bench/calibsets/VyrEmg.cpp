@@ -11,7 +11,6 @@ namespace
 
 // The root table names what it holds by the ids 0x700 + word.
 constexpr int32_t kRootId = 0x700, kMeasurementsId = 0x703, kMaskId = 0x704, kFirstTableId = 0x70A;
-constexpr int32_t kClassPlus = static_cast<int32_t>(0x80000000);
 
 // Evenly spaced cylinders on one bank, distributed ignition, sequential injection on one rail.
 std::vector<uint16_t> Engine(int cylinders)
@@ -72,8 +71,8 @@ std::string BuildVyrEmg(host::Calibset& set, int cylinders)
         {"TAB_DENANG", &teeth.angle}, {"TAB_DENPOS", &teeth.position}, {"TAB_DENREF", &teeth.reference}};
     int32_t id = kFirstTableId;
     for (const auto& [name, words] : tables)
-        set.Add(host::Object::Of(name, id++, *words)).flags = kClassPlus;
-    set.Add(host::Object::Of("TAB_CNFSEN", kMeasurementsId, host::Sized16({}))).flags = kClassPlus;
+        set.Add(host::Object::Of(name, id++, *words)).flags = kClassFlags;
+    set.Add(host::Object::Of("TAB_CNFSEN", kMeasurementsId, host::Sized16({}))).flags = kClassFlags;
     set.Add(host::Object::Of("VAL_EMGMASK", kMaskId, 0));
     return "CNF_EMG";
 }

@@ -15,7 +15,6 @@ constexpr int32_t kRecordId = 0x1000, kMapId = 0x2000, kVariableId = 0x3000, kOb
 // measurement-input table with its raw value.
 constexpr int32_t kInputId = 0x5000, kMeasurementId = 0x6000, kRawId = 0x6001;
 constexpr int kInputs = 8;
-constexpr int32_t kClassPlus = static_cast<int32_t>(0x80000000);
 
 // A module of each calculation type as a calibration engineer sets it: its configuration word,
 // its first value and whether it takes a horizontal input beside the vertical one.
@@ -63,7 +62,7 @@ void AddModule(host::Calibset& set, int m)
     const int32_t horizontal = type.horizontal ? kInputId + (m + 1) % kInputs : 0;
     host::Object& record =
         set.Add(host::Object::Of("PIL_CNF_" + suffix, kRecordId + m, Record(type, vertical, horizontal)));
-    record.flags = kClassPlus;
+    record.flags = kClassFlags;
     record.text = "Pilot module " + suffix;
     record.textsAll = {record.text};
     host::Object& map = set.Add(host::Object::Of("MAP_PIL_" + suffix, kMapId + m, int32_t{0}));
@@ -107,8 +106,8 @@ std::string BuildVyrPil(host::Calibset& set, int modules)
     }
     set.Add(host::Object::Of("TAB_CNFPIL", kConfigId, host::Sized32(config)));
     set.Add(host::Object::Of("TAB_LIMPIL", kLimitsId, host::Sized32(Limits())));
-    set.Add(host::Object::Of("TAB_ORDPIL", kOrderId, host::Sized16(order))).flags = kClassPlus;
-    set.Add(host::Object::Of("TAB_CNFSEN", kMeasurementsId, MeasurementInputs())).flags = kClassPlus;
+    set.Add(host::Object::Of("TAB_ORDPIL", kOrderId, host::Sized16(order))).flags = kClassFlags;
+    set.Add(host::Object::Of("TAB_CNFSEN", kMeasurementsId, MeasurementInputs())).flags = kClassFlags;
     set.Add(host::Object::Of("MES_WATER", kMeasurementId, int32_t{0})).text = "Water temperature";
     set.Add(host::Object::Of("RAW_WATER", kRawId, int32_t{0}));
     return "TAB_CNFPIL";

@@ -10,7 +10,6 @@ constexpr int32_t kConfigId = 0x100, kInputsId = 0x101, kMeasurementInputsId = 0
 constexpr int32_t kChannelsId = 0x104, kCompanionId = 0x105;
 constexpr int32_t kMeasurementId = 0x10000, kCompanionVarId = 0x2000, kDescriptionId = 0x3000;
 constexpr int32_t kChannelNameId = 0x4000, kMapId = 0x5000;
-constexpr int32_t kClassPlus = static_cast<int32_t>(0x80000000);
 // One analog pin per measurement, each of its own; every fourth measurement has a conversion map.
 constexpr uint16_t kFirstPin = 0x100;
 
@@ -63,17 +62,17 @@ std::string BuildVyrSen(host::Calibset& set, int measurements)
         channels.insert(channels.end(), {uint32_t(kFirstPin + i), uint32_t(kChannelNameId + i)});
         companion.push_back(0);
         if (mapped)
-            set.Add(host::Object::Of("MAP_CNV_" + suffix, kMapId + i, OneLineMap())).flags = kClassPlus;
+            set.Add(host::Object::Of("MAP_CNV_" + suffix, kMapId + i, OneLineMap())).flags = kClassFlags;
     }
     config[0] = static_cast<uint32_t>(4 * config.size());
     channels[0] = static_cast<uint32_t>(4 * channels.size());
     companion[0] = static_cast<uint16_t>(2 * companion.size());
     set.Add(host::Object::Of("TAB_CNFMES", kConfigId, config));
-    set.Add(host::Object::Of("TAB_SENINP", kInputsId, InputsTable(measurements))).flags = kClassPlus;
+    set.Add(host::Object::Of("TAB_SENINP", kInputsId, InputsTable(measurements))).flags = kClassFlags;
     set.Add(host::Object::Of("TAB_CNFSEN", kMeasurementInputsId, host::Sized16({})));
     set.Add(host::Object::Of("VAL_BANK", kBankId, int32_t{1}));
     set.Add(host::Object::Of("TAB_SENCHN", kChannelsId, channels));
-    set.Add(host::Object::Of("TAB_SENVER", kCompanionId, companion)).flags = kClassPlus;
+    set.Add(host::Object::Of("TAB_SENVER", kCompanionId, companion)).flags = kClassFlags;
     return "TAB_CNFMES";
 }
 

@@ -40,7 +40,7 @@ std::string BuildVyrTur(host::Calibset& set, int packs)
         words.push_back(static_cast<uint32_t>(tableId));
         host::Object& pack =
             set.Add(host::Object::Of("TAB_TURPACK_" + suffix, tableId, host::Sized16(table)));
-        pack.flags = static_cast<int32_t>(0x80000000);
+        pack.flags = kClassFlags;
         pack.text = "Turbo pack " + suffix;
     }
     set.Add(host::Object::Of("CNF_TUR", kConfigId, host::Sized32(words)));

@@ -13,7 +13,6 @@ constexpr int32_t kConfigId = 0x800001, kFrameTableId = 0x800002, kValueTableId 
 // Reception variable r and its init value variable; emission variable e (kind 1). A slot's variable
 // number (the low half) is never 0, which would mean no variable.
 constexpr int32_t kReceptionId = 0x200001, kInitId = 0x210001, kEmissionId = 0x10001;
-constexpr int32_t kClassChecked = static_cast<int32_t>(0x80000000);
 constexpr uint16_t kOneMbit = 0x4000, kCapabilities = 0xC000;
 constexpr uint32_t kEmission = 0x40000000;
 // Four 16-bit variables fill the eight bytes of a frame.
@@ -91,8 +90,8 @@ std::string BuildVyrXcan(host::Calibset& set, int frames)
         emitted.categoryMask = 0x10;
     }
     set.Add(host::Object::Of("CNF_XCAN", kConfigId, host::Sized32(config)));
-    set.Add(host::Object::Of("TAB_XCANFRM", kFrameTableId, FrameTable(frames))).flags = kClassChecked;
-    set.Add(host::Object::Of("TAB_XCANVAL", kValueTableId, host::Sized16(values))).flags = kClassChecked;
+    set.Add(host::Object::Of("TAB_XCANFRM", kFrameTableId, FrameTable(frames))).flags = kClassFlags;
+    set.Add(host::Object::Of("TAB_XCANVAL", kValueTableId, host::Sized16(values))).flags = kClassFlags;
     return "CNF_XCAN";
 }
 
