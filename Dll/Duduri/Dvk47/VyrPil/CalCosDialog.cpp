@@ -138,10 +138,8 @@ void CZorCalCosDialog::MapCombo(TextCombo& c)
     Map(plat::CBN_SELENDOK, c.combo,
         [this, &c](plat::Notification&) -> intptr_t
         {
-            if (c.pending)
-                Commit(c, true);
-            else if (!Combo(c).GetDroppedState())
-                c.slot = Combo(c).GetCurSel();
+            if (c.pending || !Combo(c).GetDroppedState())
+                TakeSelection(c);
             return 0;
         });
     Map(plat::CBN_CLOSEUP, c.combo,

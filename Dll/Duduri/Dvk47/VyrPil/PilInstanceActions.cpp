@@ -128,7 +128,8 @@ std::wstring CPilInstance::RefusalTitle(int kind, uint32_t refusal)
 
 std::wstring CPilInstance::TransmissionTitle(const std::string& name)
 {
-    const int32_t m = FindRecord(name) != -1 ? FindRecord(name) : FindMap(name);
+    const int32_t record = FindRecord(name);
+    const int32_t m = record != -1 ? record : FindMap(name);
     return m < 0 ? std::wstring() : RecordTitle(static_cast<size_t>(m));
 }
 
