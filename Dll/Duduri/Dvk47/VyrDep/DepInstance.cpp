@@ -39,11 +39,6 @@ StrategyForm Form()
     return form;
 }
 
-bool Faulty(int32_t result)
-{
-    return result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN;
-}
-
 template <class T>
 int Find(const std::vector<T>& items, const T& item)
 {

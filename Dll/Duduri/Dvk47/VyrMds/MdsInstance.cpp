@@ -32,11 +32,6 @@ StrategyForm Form()
     return form;
 }
 
-bool Faulty(int32_t result)
-{
-    return result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN;
-}
-
 } // namespace
 
 CMdsInstance::CMdsInstance(int32_t index, CModuleApp& app) : CStrategyInstance(index, app, Form())

@@ -41,8 +41,7 @@ void CSrnInstance::CheckSensor(size_t i)
             SetErrorMark(*this, name, 0);
     }
     // A request's message box lets the host call in: the sensor is looked up again.
-    if (i < sensorStates.size() &&
-        (sensorStates[i] == CHECK_ERRORS || sensorStates[i] == CHECK_FORMAT_UNKNOWN))
+    if (i < sensorStates.size() && Faulty(sensorStates[i]))
         SetErrorMark(*this, name, 1, true);
     PublishFaults(i, lines);
 }

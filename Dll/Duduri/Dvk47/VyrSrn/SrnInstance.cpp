@@ -108,9 +108,7 @@ void CSrnInstance::FreeTables()
 
 bool CSrnInstance::AllSensorsValid() const
 {
-    return std::none_of(
-        sensorStates.begin(), sensorStates.end(),
-        [](int32_t state) { return state == CHECK_ERRORS || state == CHECK_FORMAT_UNKNOWN; });
+    return std::none_of(sensorStates.begin(), sensorStates.end(), Faulty);
 }
 
 std::string CSrnInstance::ConfigTableName(size_t i) const

@@ -21,6 +21,12 @@ inline constexpr int32_t CHECK_FORMAT_UNKNOWN = -1;
 inline constexpr int32_t CHECK_ERRORS = 0;
 inline constexpr int32_t CHECK_OK = 1;
 
+// A result that marks its object in error: faults found, or a format the check does not know.
+constexpr bool Faulty(int32_t result)
+{
+    return result == CHECK_ERRORS || result == CHECK_FORMAT_UNKNOWN;
+}
+
 // Instances below this index stand for no machine: nothing of theirs is sent to one.
 inline constexpr int32_t FIRST_MACHINE_INDEX = 8;
 
