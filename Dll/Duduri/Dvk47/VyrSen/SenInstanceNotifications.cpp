@@ -11,14 +11,6 @@
 
 using namespace vyrsen;
 
-namespace
-{
-
-// The disconnection sends the companion table in this mode.
-constexpr int32_t TRANSMIT_ON_DISCONNECTION = 1;
-
-} // namespace
-
 // The change notifications, as rows on the framework's change protocol. The inputs table is
 // checked again (after the edit dialog while one is open); the companion table, an average
 // configuration and a conversion map run their own check; a map the host is editing waits for

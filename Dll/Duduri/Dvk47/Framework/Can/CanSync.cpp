@@ -1,17 +1,9 @@
 #include "Framework/Can/CanInstance.h"
 
+#include "Framework/Host/RequestCodes.h"
 #include "Framework/Host/RuleItemRequests.h"
 #include "Framework/Host/ValueRequests.h"
 #include "Framework/Host/VariableRequests.h"
-
-namespace
-{
-
-// The transmission modes of the connection and disconnection work.
-constexpr int32_t TRANSMIT_ON_CONNECTION = 3;
-constexpr int32_t TRANSMIT_ON_DISCONNECTION = 1;
-
-} // namespace
 
 bool CCanInstance::SyncReceptionValues()
 {
